@@ -1,0 +1,73 @@
+#include "play_log.h"
+
+#include <cstdio>
+
+#include "line_reader.h"
+
+namespace tovi::play_log {
+
+std::string FormatStamp(const DateTimeStamp& s) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%02d,%03d:%02d:%02d", s.year, s.month, s.day, s.hour,
+                  s.minute, s.second);
+    return buf;
+}
+
+std::string FormatSpan(const TimeSpanHms& t) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%03d:%02d:%02d", t.hours, t.minutes, t.seconds);
+    return buf;
+}
+
+std::string FormatRecord(const PlayRecord& r, int number) {
+    char count[16];
+    std::snprintf(count, sizeof count, "%03d\n", number);
+    return FormatStamp(r.start) + '\n' + FormatStamp(r.end) + '\n' + FormatSpan(r.duration) + '\n' +
+           FormatSpan(r.runningTotal) + '\n' + count;
+}
+
+DateTimeStamp ParseStamp(std::string_view line) {
+    DateTimeStamp s;
+    s.year = AtoiAt(line, 0);
+    s.month = AtoiAt(line, 5);
+    s.day = AtoiAt(line, 8);
+    s.hour = AtoiAt(line, 11);
+    s.minute = AtoiAt(line, 15);
+    s.second = AtoiAt(line, 18);
+    s.serial = 0;
+    return s;
+}
+
+TimeSpanHms ParseSpan(std::string_view line) {
+    return TimeSpanHms{AtoiAt(line, 0), AtoiAt(line, 4), AtoiAt(line, 7)};
+}
+
+bool ReadsBack(const PlayRecord& r, int number) {
+    if (number < 1 || number > kMaxPlays) return false;
+    std::string bytes = FormatRecord(r, number);
+    LineReader reader(bytes, kMaxLine);
+    auto stampBack = [&](const DateTimeStamp& want) {
+        auto line = reader.Next();
+        DateTimeStamp got = ParseStamp(line.value_or(""));
+        DateTimeStamp plain = want;
+        plain.serial = 0;
+        return got == plain;
+    };
+    auto spanBack = [&](const TimeSpanHms& want) {
+        auto line = reader.Next();
+        return ParseSpan(line.value_or("")) == want;
+    };
+    if (!stampBack(r.start) || !stampBack(r.end) || !spanBack(r.duration) ||
+        !spanBack(r.runningTotal))
+        return false;
+    return CountFromTail(bytes) == number;
+}
+
+std::optional<int> CountFromTail(std::string_view content) {
+    if (content.empty()) return 0;
+    if (content.size() < 4) return std::nullopt;
+    LineReader reader(content, kMaxLine, content.size() - 4);
+    return AtoiAt(reader.Next().value_or(""), 0);
+}
+
+}  // namespace tovi::play_log

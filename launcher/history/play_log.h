@@ -1,0 +1,37 @@
+#pragma once
+// The per-game log: five LF-ended lines a play, values at fixed character positions.
+//   2002-05-03,021:05:09   start
+//   2002-05-03,022:15:40   end
+//   001:10:31              duration
+//   012:34:56              running total
+//   003                    number of the play
+// The play count is read from the file's last four bytes alone.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "play_record.h"
+
+namespace tovi::play_log {
+
+inline constexpr std::size_t kMaxLine = 511;
+// The count line keeps three digits inside the last four bytes.
+inline constexpr int kMaxPlays = 999;
+
+std::string FormatStamp(const DateTimeStamp& s);
+std::string FormatSpan(const TimeSpanHms& t);
+// The five lines of play number `number`.
+std::string FormatRecord(const PlayRecord& r, int number);
+
+DateTimeStamp ParseStamp(std::string_view line);
+TimeSpanHms ParseSpan(std::string_view line);
+
+// True when the record, written as play `number`, reads back exactly: every value in its fixed
+// position and the number within the last four bytes.
+bool ReadsBack(const PlayRecord& r, int number);
+
+// The count held in the last four bytes; nullopt for a file of 1 to 3 bytes. 0 for an empty one.
+std::optional<int> CountFromTail(std::string_view content);
+
+}  // namespace tovi::play_log

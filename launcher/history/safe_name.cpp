@@ -1,0 +1,31 @@
+#include "safe_name.h"
+
+#include "platform/cp932.h"
+
+namespace tovi {
+
+bool IsSafeName(std::string_view name) {
+    if (name == "." || name == "..") return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        auto b = static_cast<unsigned char>(name[i]);
+        if (platform::IsCp932LeadByte(b)) {
+            if (i + 1 >= name.size()) return false;  // a character cut in half
+            ++i;
+            continue;
+        }
+        if (b < 0x20 || b == 0x7F || b == '/' || b == '\\') return false;
+    }
+    return true;
+}
+
+std::optional<std::string> JoinSafe(const std::string& folder, std::string_view name,
+                                    std::string_view suffix) {
+    if (folder.empty() || !IsSafeName(name)) return std::nullopt;
+    std::string path = folder;
+    path += '/';
+    path += name;
+    path += suffix;
+    return path;
+}
+
+}  // namespace tovi

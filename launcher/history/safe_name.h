@@ -1,0 +1,19 @@
+#pragma once
+// Group names and titles become folder and file names. A name that could reach outside its
+// folder is kept in the catalogue but never becomes part of a path.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovi {
+
+// False for "." and "..", and for a name holding '/', '\\' or a control character. The name is
+// CP932: a trail byte of a double-byte character that happens to equal '\\' is not a separator.
+bool IsSafeName(std::string_view cp932Name);
+
+// "folder/name" followed by `suffix`; nullopt when the folder is empty or the name is unsafe.
+std::optional<std::string> JoinSafe(const std::string& folder, std::string_view name,
+                                    std::string_view suffix = {});
+
+}  // namespace tovi

@@ -1,0 +1,62 @@
+#pragma once
+// Files and folders. Every path here is CP932, as the catalogue holds it; the implementation
+// converts it for the system. A path that cannot be converted behaves like a missing file.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovi::platform {
+
+enum class FileKind {
+    Missing,
+    File,
+    PlainDirectory,  // a directory and nothing else: writable, no further attributes
+    Directory,       // a directory carrying further attributes (read-only)
+    Other,
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual FileKind Kind(const std::string& path) = 0;
+    // Whole content of an existing regular file opened for reading.
+    virtual std::optional<std::string> Read(const std::string& path) = 0;
+    // Whole content of an existing regular file that can be opened for reading and writing;
+    // nothing is ever created.
+    virtual std::optional<std::string> ReadWritable(const std::string& path) = 0;
+    // Appends to an existing writable file and flushes it to disk. On failure the file keeps
+    // its old length.
+    virtual bool Append(const std::string& path, std::string_view bytes) = 0;
+    // Creates an empty file, truncating one that exists.
+    virtual bool CreateEmpty(const std::string& path) = 0;
+    // True when an existing regular file can be opened for writing.
+    virtual bool CanWrite(const std::string& path) = 0;
+    // Replaces the file's content atomically: a temporary file in the same folder, flushed,
+    // then renamed over it. A crash leaves the old content or the new, never a mix.
+    virtual bool Replace(const std::string& path, std::string_view bytes) = 0;
+    virtual bool MakeDirectory(const std::string& path) = 0;
+    // Renames a file or folder; never replaces an existing target.
+    virtual bool Move(const std::string& from, const std::string& to) = 0;
+    // Removes a file; on failure *reason (when given) gets the system's reason in UTF-8.
+    virtual bool Remove(const std::string& path, std::string* reason) = 0;
+    virtual bool ChangeDirectory(const std::string& path) = 0;
+};
+
+class LinuxFileSystem : public FileSystem {
+public:
+    FileKind Kind(const std::string& path) override;
+    std::optional<std::string> Read(const std::string& path) override;
+    std::optional<std::string> ReadWritable(const std::string& path) override;
+    bool Append(const std::string& path, std::string_view bytes) override;
+    bool CreateEmpty(const std::string& path) override;
+    bool CanWrite(const std::string& path) override;
+    bool Replace(const std::string& path, std::string_view bytes) override;
+    bool MakeDirectory(const std::string& path) override;
+    bool Move(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path, std::string* reason) override;
+    bool ChangeDirectory(const std::string& path) override;
+};
+
+}  // namespace tovi::platform

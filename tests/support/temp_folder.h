@@ -1,0 +1,52 @@
+#pragma once
+// A fresh program folder under /tmp for one test, with the real file system and scripted
+// prompter, icons and clock around it.
+
+#include <string>
+
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_icon_source.h"
+#include "platform/fake/fake_prompter.h"
+#include "platform/file_system.h"
+#include "platform/services.h"
+
+namespace tovi::test {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // UTF-8 path of the folder, without a trailing slash.
+    const std::string& Path() const { return path_; }
+    // Path of a file inside it: `relative` is UTF-8.
+    std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+    // The program file the document is told it runs from.
+    std::string Executable() const { return path_ + "/tovi"; }
+
+private:
+    std::string path_;
+};
+
+// The services a test hands to the logic.
+struct TestEnv {
+    platform::LinuxFileSystem files;
+    platform::FakePrompter prompter;
+    platform::FakeIconSource icons;
+    platform::FakeClock clock;
+    platform::Services services{files, prompter, icons, clock};
+};
+
+// Files by UTF-8 path, bytes as they are.
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+bool Exists(const std::string& path);
+void MakeDir(const std::string& path);
+
+// UTF-8 to CP932 and back, for fixtures and assertions.
+std::string J(const std::string& utf8);
+std::string U(const std::string& cp932);
+
+}  // namespace tovi::test
