@@ -20,10 +20,10 @@ constexpr const char* kSaveWithheld =
 
 // A value as it may stand on one line: never a line break, never more than a reader takes, so
 // one odd value cannot shift every line after it.
-std::string_view OneLine(const std::string& v) {
+std::string_view OneLine(const std::string& v, std::size_t max = kMaxSettingsLine) {
     std::string_view s(v);
     s = s.substr(0, s.find_first_of("\r\n"));
-    return s.substr(0, kMaxSettingsLine);
+    return s.substr(0, max);
 }
 
 void Line(std::string& out, std::string_view text) {
@@ -62,7 +62,7 @@ void CToviDoc::ReadGroupBlock(LineReader& file, int g) {
 void CToviDoc::WriteGroupBlock(std::string& out, int g) const {
     std::size_t gi = Index(g, kGroupCount);
     out += '@';
-    Line(out, OneLine(m_szGroupName[gi]));
+    Line(out, OneLine(m_szGroupName[gi], kMaxGroupName));
     for (int i = 0; i < kSlotsPerGroup; ++i) {
         const GameSlot& slot = m_slot[gi][static_cast<std::size_t>(i)];
         char header[40];

@@ -16,6 +16,8 @@ inline constexpr int kGroupCount = 8;
 inline constexpr int kSlotsPerGroup = 15;
 inline constexpr int kLinesPerGroupBlock = 166;
 inline constexpr std::size_t kMaxSettingsLine = 255;
+// The header line "@name" is read within the same limit, so a group name keeps one byte less.
+inline constexpr std::size_t kMaxGroupName = kMaxSettingsLine - 1;
 
 class CToviDoc {
 public:
