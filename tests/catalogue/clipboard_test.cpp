@@ -3,7 +3,8 @@
 namespace tovi::test {
 namespace {
 
-constexpr const char* kRecord = "2002-05-03,021:05:09\n2002-05-03,021:15:09\n000:10:00\n000:10:00\n001\n";
+constexpr const char* kRecord =
+    "2002-05-03,021:05:09\n2002-05-03,021:15:09\n000:10:00\n000:10:00\n001\n";
 
 class ClipboardTest : public CatalogueTest {
 protected:
@@ -59,7 +60,7 @@ TEST_F(ClipboardTest, PasteOntoAnExistingLogLeavesBothFilesAndUsesTheTargetOne) 
 
 TEST_F(ClipboardTest, RefusedCutsAndPastesChangeNothing) {
     Select(0, 1);
-    EXPECT_EQ(doc->CutSlot(), -1);  // empty slot
+    EXPECT_EQ(doc->CutSlot(), -1);    // empty slot
     EXPECT_EQ(doc->PasteSlot(), -1);  // empty clipboard
     Select(0, 0);
     EXPECT_EQ(doc->CutSlot(), 1);

@@ -48,7 +48,8 @@ TEST_F(CatalogueTest, GroupNamesMustBeUniqueByteForByte) {
     InstallSample();
     CToviDoc& d = Open();
     EXPECT_EQ(d.IsGroupNameFree("RPG"), 0);
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{"このグループは既に読み込まれています."});
+    EXPECT_EQ(env.prompter.texts,
+              std::vector<std::string>{"このグループは既に読み込まれています."});
     EXPECT_EQ(d.IsGroupNameFree("rpg"), 1);
     EXPECT_EQ(d.IsGroupNameFree(J("アクション2")), 1);
     EXPECT_EQ(env.prompter.texts.size(), 1u);

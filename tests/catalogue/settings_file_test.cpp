@@ -138,8 +138,8 @@ TEST_F(CatalogueTest, AShortOrOldLayoutFileReadsAsFarAsItGoes) {
 TEST_F(CatalogueTest, AnUnreadableFileStartsEmptyAndIsNeverOverwritten) {
     MakeDir(Ini());  // exists, but cannot be opened as a file
     CToviDoc& d = Open();
-    EXPECT_EQ(env.prompter.texts,
-              std::vector<std::string>{"[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
+    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{
+                                      "[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
     EXPECT_EQ(d.m_szGroupName[0], "");
     EXPECT_EQ(d.m_szGroupFolder[0], "");
     EXPECT_TRUE(d.SettingsUnreadable());

@@ -1,7 +1,8 @@
+#include "launcher/history/game_slot.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "launcher/history/game_slot.h"
 #include "launcher/history/play_log.h"
 #include "tests/support/temp_folder.h"
 
@@ -34,9 +35,10 @@ protected:
         e.start = DateTimeStamp{10, 0, 0, 2003, 1, 2, 0};
         e.end = DateTimeStamp{11, 0, 0, 2003, 1, 2, 0};
         e.duration = duration;
-        e.runningTotal = slot.m_nPlayCount == 0
-                             ? duration
-                             : TimeSpanHms::Add(duration, slot.m_history[slot.m_nPlayCount - 1].runningTotal);
+        e.runningTotal =
+            slot.m_nPlayCount == 0
+                ? duration
+                : TimeSpanHms::Add(duration, slot.m_history[slot.m_nPlayCount - 1].runningTotal);
         int r = slot.AppendRecord();
         if (r == 1) ++slot.m_nPlayCount;
         return r;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "launcher/history/line_reader.h"
+
+#include <gtest/gtest.h>
 
 namespace tovi {
 namespace {

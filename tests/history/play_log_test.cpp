@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "launcher/history/play_log.h"
+
+#include <gtest/gtest.h>
 
 namespace tovi {
 namespace {
@@ -44,9 +44,9 @@ TEST(PlayLog, NegativeSpansPrintTheSignInsideTheFieldAndReadBack) {
 TEST(PlayLog, CountComesFromTheLastFourBytesOnly) {
     EXPECT_EQ(play_log::CountFromTail(""), 0);
     EXPECT_EQ(play_log::CountFromTail("...\n010\n"), 10);
-    EXPECT_EQ(play_log::CountFromTail("x\r\n123\r\n"), 23);  // CR LF: the last two digits
-    EXPECT_EQ(play_log::CountFromTail("003\nab\n"), 0);     // bytes after the count line
-    EXPECT_EQ(play_log::CountFromTail("003\n7\n"), 3);     // whatever the four bytes hold
+    EXPECT_EQ(play_log::CountFromTail("x\r\n123\r\n"), 23);   // CR LF: the last two digits
+    EXPECT_EQ(play_log::CountFromTail("003\nab\n"), 0);       // bytes after the count line
+    EXPECT_EQ(play_log::CountFromTail("003\n7\n"), 3);        // whatever the four bytes hold
     EXPECT_EQ(play_log::CountFromTail("1\n"), std::nullopt);  // too short to hold a count
     EXPECT_EQ(play_log::CountFromTail("123"), std::nullopt);
 }

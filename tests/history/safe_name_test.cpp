@@ -1,6 +1,7 @@
+#include "launcher/history/safe_name.h"
+
 #include <gtest/gtest.h>
 
-#include "launcher/history/safe_name.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi {
@@ -8,8 +9,9 @@ namespace {
 using test::J;
 
 TEST(SafeName, RefusesWhatCouldLeaveTheFolder) {
-    for (const std::string& bad : std::vector<std::string>{".", "..", "a/b", "a\\b", "/etc", "tab\there", std::string("nul\0x", 5),
-                            std::string("del\x7f"), std::string("cut\x83")})
+    for (const std::string& bad : std::vector<std::string>{
+             ".", "..", "a/b", "a\\b", "/etc", "tab\there", std::string("nul\0x", 5),
+             std::string("del\x7f"), std::string("cut\x83")})
         EXPECT_FALSE(IsSafeName(bad)) << bad;
 }
 
