@@ -16,7 +16,6 @@ constexpr const char* kMemoryShort = "申し訳ございません．メモリが
 constexpr const char* kHistoryLoadFailed =
     "申し訳ございません．\n\n【 %s 】の履歴ロードに失敗しました．";
 constexpr const char* kRecordFailed = "申し訳ございません．\n\n【 %s 】の履歴の記録に失敗しました.";
-constexpr const char* kLogFull = "申し訳ございません．\n\n【 %s 】の履歴はこれ以上記録できません．";
 }  // namespace
 
 void GameSlot::Say(const char* utf8Pattern) const {
@@ -90,7 +89,7 @@ int GameSlot::AppendRecord() {
     const PlayRecord& r = m_history[static_cast<std::size_t>(m_nPlayCount)];
     int number = m_nPlayCount + 1;
     if (!play_log::ReadsBack(r, number)) {
-        Say(kLogFull);
+        Say(kLogFullPattern);
         return -1;
     }
     auto path = LogPath();

@@ -15,6 +15,9 @@ namespace tovi {
 inline constexpr int kHistoryHeadroom = 5;  // plays possible after a load before the table is full
 inline constexpr char kNoDrive = 'R';       // one past the last CD-ROM letter
 inline constexpr char kEmptiedDrive = static_cast<char>(0xFF);
+// Said when a play could not be recorded because the log holds as many plays as it can.
+inline constexpr const char* kLogFullPattern =
+    "申し訳ございません．\n\n【 %s 】の履歴はこれ以上記録できません．";
 
 class GameSlot {
 public:
@@ -48,6 +51,21 @@ public:
     platform::IconHandle LoadIcon();
     void Clear();
     GameSlot& CopyFrom(const GameSlot& other);
+
+    // Registering a game, and changing or removing its log (slot_lifecycle.cpp). Questions
+    // count only Yes.
+    // Sets title, program, icon and drive; a text longer than its field is cut at a character.
+    platform::IconHandle SetEntry(const std::string& title, const std::string& exePath,
+                                  const std::string& iconPath, char drive);
+    // 1 when the empty log was created; 0 when one exists (the title is then emptied) or it
+    // cannot be created.
+    int CreateLog();
+    // 1 when the slot bears the new title; 0 when the user declined or the new log failed.
+    int RenameLog(const std::string& newTitle);
+    // 1 when the history was emptied with the user's consent.
+    int InitHistory();
+    // With the user's consent, empties the slot and removes its log.
+    void DeleteEntry();
 
     // The log's path for the current title or for another one; nullopt when the title or the
     // folder cannot safely become a path.

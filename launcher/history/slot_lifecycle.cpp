@@ -1,0 +1,110 @@
+// Registering a game and changing or removing its log: the catalogue fields and the log file
+// change together.
+
+#include <cerrno>
+#include <cstring>
+
+#include "game_slot.h"
+#include "platform/cp932.h"
+
+namespace tovi {
+namespace {
+constexpr std::size_t kTitleField = 256;  // bytes, the terminator included
+constexpr std::size_t kPathField = 512;
+
+constexpr const char* kAlreadyExists = "【 %s 】 は既に存在します.";
+constexpr const char* kCreateLogFailed = "【 %s 】 ログファイルの作成に失敗しました．";
+constexpr const char* kRecreateQuestion = "【 %s 】 は既に存在します. 新規作成しますか？";
+constexpr const char* kRecreateFailed = "【 %s 】 作成に失敗しました．";
+constexpr const char* kInitQuestion = "【 %s 】 の履歴を初期化してよろしいですか？";
+constexpr const char* kInitFailed = "【 %s 】 初期化に失敗しました．";
+constexpr const char* kDeleteQuestion = "【 %s 】 を削除してよろしいですか？";
+constexpr const char* kRemoveFailed = "【 %s 】 のログファイルを削除できませんでした．";
+
+// The text as its field holds it: cut to field - 1 bytes, never inside a double-byte character.
+std::string Fit(const std::string& text, std::size_t field) {
+    if (text.size() < field) return text;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < field - 1;) {
+        std::size_t width = platform::IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        if (i + width > field - 1) break;
+        i += width;
+        end = i;
+    }
+    return text.substr(0, end);
+}
+}  // namespace
+
+platform::IconHandle GameSlot::SetEntry(const std::string& title, const std::string& exePath,
+                                        const std::string& iconPath, char drive) {
+    m_szTitle = Fit(title, kTitleField);
+    m_szExePath = Fit(exePath, kPathField);
+    m_szIconPath = Fit(iconPath, kPathField);
+    m_cDrive = drive;
+    return LoadIcon();
+}
+
+int GameSlot::CreateLog() {
+    auto path = LogPath();
+    if (path && env_->files.Kind(*path) != platform::FileKind::Missing) {
+        Say(kAlreadyExists);
+        m_szTitle.clear();  // the slot stays unregistered; the existing file is not touched
+        return 0;
+    }
+    if (!path || !env_->files.CreateEmpty(*path)) {
+        Say(kCreateLogFailed);
+        return 0;
+    }
+    return 1;
+}
+
+int GameSlot::RenameLog(const std::string& newTitle) {
+    std::string title = Fit(newTitle, kTitleField);
+    auto oldPath = LogPath();
+    auto newPath = LogPathFor(title);
+    if (newPath && env_->files.Kind(*newPath) != platform::FileKind::Missing) {
+        if (!env_->prompter.Ask(platform::Cp932Sub(kRecreateQuestion, title))) return 0;
+        m_szTitle = title;
+        // The log under the old title stays on disk as it was.
+        if (!env_->files.CreateEmpty(*newPath)) {
+            Say(kRecreateFailed);
+            return 0;
+        }
+        m_nPlayCount = 0;
+        return 1;
+    }
+    m_szTitle = title;
+    // A failed rename is not reported: the next load or record of the history says so.
+    if (oldPath && newPath) env_->files.Move(*oldPath, *newPath);
+    return 1;
+}
+
+int GameSlot::InitHistory() {
+    if (m_szTitle.empty() || m_nPlayCount == 0) return 0;
+    if (!env_->prompter.Ask(platform::Cp932Sub(kInitQuestion, m_szTitle))) return 0;
+    auto path = LogPath();
+    if (!path || !env_->files.CreateEmpty(*path)) {
+        Say(kInitFailed);
+        return 0;
+    }
+    // The table keeps its entries and room; with a count of 0 none of them shows again.
+    m_nPlayCount = 0;
+    return 1;
+}
+
+void GameSlot::DeleteEntry() {
+    if (m_szTitle.empty()) return;
+    auto path = LogPath();
+    if (!env_->prompter.Ask(platform::Cp932Sub(kDeleteQuestion, m_szTitle))) return;
+    std::string title = m_szTitle;
+    Clear();  // the mode and the folder stay
+    std::string reason = std::strerror(ENOENT);
+    if (path && env_->files.Remove(*path, &reason)) return;
+    // The slot stays empty; the user learns which file is left and why.
+    std::string text = platform::Cp932Sub(kRemoveFailed, title);
+    if (path) text += "\n\n" + *path;
+    text += "\n" + platform::Utf8ToCp932(reason).value_or(reason);
+    env_->prompter.Show(text);
+}
+
+}  // namespace tovi

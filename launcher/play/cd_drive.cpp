@@ -1,0 +1,79 @@
+#include "cd_drive.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/cp932.h"
+
+namespace tovi {
+namespace {
+constexpr int kTrayTravelMs = 1500;
+constexpr int kRetryMs = 1000;
+constexpr int kTries = 10;
+constexpr std::size_t kReplyBuffer = 255;  // the reply keeps one byte for its terminator
+constexpr const char* kNoDiscQuestion = "メディアが入っていない可能性があります。続けますか？";
+
+std::string OpenCommand(char drive, const char* type) {
+    return std::string("open ") + drive + ":\\ type " + type + " alias Drive";
+}
+}  // namespace
+
+bool CdDrive::Send(const std::string& command, std::string* reply) {
+    int code = commands_.Send(command, reply);
+    if (reply && reply->size() >= kReplyBuffer) reply->resize(kReplyBuffer - 1);
+    if (code == 0) return true;
+    prompter_.Show(commands_.ErrorText(code));
+    return false;
+}
+
+int CdDrive::Close(std::string* reply) { return Send("close Drive", reply) ? 1 : 0; }
+
+int CdDrive::OpenTray(char drive) {
+    if (!Send(OpenCommand(drive, "cdaudio"))) return 0;
+    int code = commands_.Send("set Drive door open", nullptr);
+    sleeper_.Sleep(kTrayTravelMs);  // whatever the result: the tray needs the time to come out
+    if (code != 0) {
+        prompter_.Show(commands_.ErrorText(code));
+        commands_.Send("close Drive", nullptr);
+        return 0;
+    }
+    return Close();
+}
+
+int CdDrive::CloseTray(char drive) {
+    if (!Send(OpenCommand(drive, "CDAudio"))) return 0;
+    if (!Send("set Drive door closed wait")) {
+        commands_.Send("close Drive", nullptr);
+        return 0;
+    }
+    return Close();
+}
+
+std::optional<bool> CdDrive::PollStatus(const std::string& command) {
+    std::string reply;
+    for (int i = 0; i < kTries; ++i) {
+        if (!Send(command, &reply)) {
+            commands_.Send("close Drive", &reply);
+            return std::nullopt;
+        }
+        if (reply == "true") return true;
+        sleeper_.Sleep(kRetryMs);
+    }
+    return false;
+}
+
+int CdDrive::CheckMedia(char drive) {
+    std::string reply;
+    if (!Send(OpenCommand(drive, "CDAudio"), &reply)) return 0;
+    auto disc = PollStatus("status Drive media present wait");
+    if (!disc) return 0;
+    if (!*disc && !prompter_.Ask(platform::Cp932(kNoDiscQuestion))) {
+        commands_.Send("close Drive", &reply);
+        return 0;
+    }
+    // Whether or not the drive became ready, the user's game goes ahead.
+    if (!PollStatus("status Drive ready wait")) return 0;
+    return Close(&reply);
+}
+
+}  // namespace tovi

@@ -1,0 +1,42 @@
+#pragma once
+// The CD-ROM tray and disc, driven through the command-string interface under the alias
+// "Drive". Each operation opens the device, sends its commands and closes it again, so nothing
+// stays open between operations; each reports its own failures to the user.
+
+#include <optional>
+#include <string>
+
+#include "platform/cd_commands.h"
+#include "platform/prompter.h"
+#include "platform/sleeper.h"
+
+namespace tovi {
+
+class CdDrive {
+public:
+    CdDrive(platform::CdCommands& commands, platform::Prompter& prompter,
+            platform::Sleeper& sleeper)
+        : commands_(commands), prompter_(prompter), sleeper_(sleeper) {}
+
+    // 1 when the tray was opened, 0 when it failed (reported).
+    int OpenTray(char drive);
+    // 1 when the tray was closed, 0 when it failed (reported).
+    int CloseTray(char drive);
+    // 1 to go on with the disc in (or with the user's consent without one), 0 to stop.
+    int CheckMedia(char drive);
+
+private:
+    // Sends a command; a failure is reported and gives false.
+    bool Send(const std::string& command, std::string* reply = nullptr);
+    // "close Drive", its failure reported: the last step of every operation.
+    int Close(std::string* reply = nullptr);
+    // Up to 10 tries of a status command, a second apart, until it answers exactly "true".
+    // nullopt when a try failed (reported, device closed).
+    std::optional<bool> PollStatus(const std::string& command);
+
+    platform::CdCommands& commands_;
+    platform::Prompter& prompter_;
+    platform::Sleeper& sleeper_;
+};
+
+}  // namespace tovi

@@ -1,0 +1,16 @@
+#pragma once
+// "CＤセット／取り出し": the prompt to put a game's disc in or take it out. The same dialog
+// serves both; closing it with its close box (or Escape) counts as not OK.
+
+#include "launcher/play/cd_prompt.h"
+#include "one_button_dialog.h"
+
+namespace tovi {
+
+class CdPromptDialog final : public OneButtonDialog, public CdPrompt {
+public:
+    explicit CdPromptDialog(QWidget* parent = nullptr);
+    bool Confirm() override { return exec() == QDialog::Accepted; }
+};
+
+}  // namespace tovi

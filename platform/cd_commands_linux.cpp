@@ -1,0 +1,149 @@
+#include <climits>  // <linux/cdrom.h> uses INT_MAX without including it
+// clang-format off
+#include <linux/cdrom.h>
+// clang-format on
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include "cd_commands.h"
+#include "cp932.h"
+
+namespace tovi::platform {
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The command's words; keywords compare without regard to letter case.
+std::vector<std::string> Words(const std::string& command) {
+    std::istringstream in(command);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// "D:\" (or "D:", "D:/") to the drive's index: D is 0. -1 for anything else.
+int DriveIndex(const std::string& device) {
+    if (device.size() < 2 || device.size() > 3 || device[1] != ':') return -1;
+    if (device.size() == 3 && device[2] != '\\' && device[2] != '/') return -1;
+    int letter = std::toupper(static_cast<unsigned char>(device[0]));
+    return letter >= 'D' && letter <= 'Q' ? letter - 'D' : -1;
+}
+
+// A trailing "wait" asks to return when the operation is done, which every ioctl here does.
+void DropWait(std::vector<std::string>& w) {
+    if (!w.empty() && Lower(w.back()) == "wait") w.pop_back();
+}
+
+}  // namespace
+
+LinuxCdCommands::LinuxCdCommands(std::string deviceFolder)
+    : deviceFolder_(std::move(deviceFolder)) {}
+
+LinuxCdCommands::~LinuxCdCommands() {
+    for (auto& [alias, fd] : open_) ::close(fd);
+}
+
+int LinuxCdCommands::Send(const std::string& command, std::string* reply) {
+    auto w = Words(command);
+    if (w.empty()) return kUnknownCommand;
+    std::string verb = Lower(w[0]);
+    if (verb == "open") {
+        std::string type, alias;
+        for (std::size_t i = 2; i + 1 < w.size(); i += 2) {
+            std::string key = Lower(w[i]);
+            if (key == "type")
+                type = Lower(w[i + 1]);
+            else if (key == "alias")
+                alias = Lower(w[i + 1]);
+            else
+                return kBadParameter;
+        }
+        if (w.size() < 2 || w.size() % 2 != 0 || alias.empty()) return kBadParameter;
+        return Open(w[1], type, alias);
+    }
+    if (verb != "set" && verb != "status" && verb != "close") return kUnknownCommand;
+    if (w.size() < 2) return kBadParameter;
+    auto it = open_.find(Lower(w[1]));
+    if (it == open_.end()) return kNotOpen;
+    int fd = it->second;
+    DropWait(w);
+    std::string what;
+    for (std::size_t i = 2; i < w.size(); ++i) what += (i > 2 ? " " : "") + Lower(w[i]);
+
+    if (verb == "close") {
+        if (!what.empty()) return kBadParameter;
+        open_.erase(it);
+        return ::close(fd) == 0 ? 0 : kDeviceError + errno;
+    }
+    if (verb == "status") return Status(fd, what, reply);
+    unsigned long request;
+    if (what == "door open")
+        request = CDROMEJECT;
+    else if (what == "door closed")
+        request = CDROMCLOSETRAY;
+    else
+        return kBadParameter;
+    return ::ioctl(fd, request, 0) == 0 ? 0 : kDeviceError + errno;
+}
+
+int LinuxCdCommands::Open(const std::string& device, const std::string& type,
+                          const std::string& alias) {
+    if (type != "cdaudio") return kNotCdDrive;
+    int index = DriveIndex(device);
+    if (index < 0) return kNotCdDrive;
+    if (open_.count(alias)) return kAliasInUse;
+    std::string path = deviceFolder_ + "/sr" + std::to_string(index);
+    // Without O_NONBLOCK an empty drive or an open tray would refuse to open at all.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? kNotCdDrive : kDeviceError + errno;
+    if (::ioctl(fd, CDROM_GET_CAPABILITY, 0) < 0) {
+        ::close(fd);
+        return kNotCdDrive;
+    }
+    open_[alias] = fd;
+    return 0;
+}
+
+int LinuxCdCommands::Status(int fd, const std::string& item, std::string* reply) {
+    if (item != "media present" && item != "ready") return kBadParameter;
+    int status = ::ioctl(fd, CDROM_DRIVE_STATUS, CDSL_CURRENT);
+    if (status < 0) return kDeviceError + errno;
+    // A disc that the drive has read is both present and ready; a drive still spinning up or
+    // reading the disc is neither yet, and the caller tries again.
+    if (reply) *reply = status == CDS_DISC_OK ? "true" : "false";
+    return 0;
+}
+
+std::string LinuxCdCommands::ErrorText(int code) {
+    switch (code) {
+        case kUnknownCommand:
+            return Cp932("コマンドを認識できません．");
+        case kBadParameter:
+            return Cp932("コマンドのパラメータが正しくありません．");
+        case kNotCdDrive:
+            return Cp932("指定されたドライブは CD-ROM ドライブではありません．");
+        case kAliasInUse:
+            return Cp932("指定された別名は既に使われています．");
+        case kNotOpen:
+            return Cp932("指定されたデバイスは開かれていません．");
+        default:
+            break;
+    }
+    if (code > kDeviceError) {
+        std::string reason = std::strerror(code - kDeviceError);
+        return Cp932("ドライブを操作できませんでした．\n") + Utf8ToCp932(reason).value_or(reason);
+    }
+    return Cp932("不明なエラーが発生しました．");
+}
+
+}  // namespace tovi::platform

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "launcher/play/qt/cd_prompt_dialog.h"
+#include "launcher/play/qt/event_loop_process_wait.h"
+#include "launcher/play/qt/playing_dialog.h"
+#include "tests/support/temp_folder.h"
+
+namespace tovi {
+namespace {
+
+// Acts on the modal dialog once it is up; `seen` tells whether one ever appeared.
+void WhenModal(std::function<void(QDialog&)> act, bool& seen) {
+    QTimer::singleShot(50, [act, &seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        seen = dialog != nullptr;
+        if (dialog) act(*dialog);
+    });
+}
+
+QPushButton& TheButton(QDialog& d) { return *d.findChild<QPushButton*>(); }
+
+TEST(PlayingDialogTest, OnlyItsButtonEndsThePlayNotEscapeNorClosing) {
+    PlayingDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("プレイ続行中"));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    bool seen = false, stillUp = false;
+    WhenModal(
+        [&](QDialog& d) {
+            QTest::keyClick(&d, Qt::Key_Escape);
+            d.close();
+            stillUp = d.isVisible();
+            EXPECT_EQ(TheButton(d).text(), QString::fromUtf8("【 ゲ ー ム 終 了 】"));
+            EXPECT_TRUE(TheButton(d).isDefault());
+            TheButton(d).click();
+        },
+        seen);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(stillUp);
+}
+
+TEST(CdPromptDialogTest, OkConfirmsClosingDoesNot) {
+    CdPromptDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("CＤセット／取り出し"));
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    bool seen = false;
+    WhenModal([](QDialog& d) { TheButton(d).click(); }, seen);
+    EXPECT_TRUE(dialog.Confirm());
+    EXPECT_TRUE(seen);
+    WhenModal([](QDialog& d) { d.close(); }, seen);
+    EXPECT_FALSE(dialog.Confirm());
+    WhenModal([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, seen);
+    EXPECT_FALSE(dialog.Confirm());
+    EXPECT_TRUE(seen);
+}
+
+class EventLoopWaitTest : public testing::Test {
+protected:
+    std::unique_ptr<platform::GameProcess> Start(const std::string& body) {
+        std::string path = dir / "game";
+        test::WriteFile(path, "#!/bin/sh\n" + body + "\n");
+        chmod(path.c_str(), 0755);
+        auto command = processes.Resolve(path);
+        return command ? processes.Start(*command) : nullptr;
+    }
+    test::TempFolder dir;
+    platform::LinuxProcesses processes;
+    EventLoopProcessWait wait;
+};
+
+TEST_F(EventLoopWaitTest, EventsKeepBeingDeliveredUntilTheGameEnds) {
+    auto game = Start("sleep 0.6");
+    ASSERT_TRUE(game);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(50);
+    EXPECT_TRUE(wait.WaitForExit(*game));
+    EXPECT_TRUE(game->HasEnded());
+    EXPECT_GE(ticks, 5);  // events kept being delivered during the wait
+}
+
+TEST_F(EventLoopWaitTest, AnEndedGameReturnsAtOnceAQuitEndsTheWaitAsFailed) {
+    auto quick = Start("exit 0");
+    ASSERT_TRUE(quick);
+    while (!quick->HasEnded()) QTest::qWait(10);
+    EXPECT_TRUE(wait.WaitForExit(*quick));
+
+    auto slow = Start("exec >/dev/null 2>&1\nsleep 2");
+    ASSERT_TRUE(slow);
+    QTimer::singleShot(50, [] { QCoreApplication::exit(0); });
+    EXPECT_FALSE(wait.WaitForExit(*slow));
+    EXPECT_FALSE(slow->HasEnded());
+}
+
+}  // namespace
+}  // namespace tovi
