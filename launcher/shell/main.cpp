@@ -1,22 +1,35 @@
 // The launcher's entry point.
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 
-#include "launcher/catalogue/tovi_doc.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/program_path.h"
+#include "platform/qt/japanese_ui.h"
 #include "platform/qt/qt_icon_source.h"
 #include "platform/qt/qt_prompter.h"
+#include "termination_signals.h"
+#include "tovi_app.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The launcher ends when its frame is closed and the catalogue has been saved.
+    app.setQuitOnLastWindowClosed(false);
+    tovi::platform::InstallJapaneseTranslations(app);
+    tovi::platform::InstallJapaneseFonts();
+
     tovi::platform::LinuxFileSystem files;
     tovi::platform::QtPrompter prompter(QStringLiteral("Tovi"));
     tovi::platform::QtIconSource icons;
     tovi::platform::SystemClock clock;
     tovi::platform::Services env{files, prompter, icons, clock};
-    // The document's messages appear before any window; its end writes "Tovi.ini".
-    tovi::CToviDoc doc(env, tovi::platform::ExecutablePath());
-    return 0;
+
+    tovi::CToviApp tovi(env, tovi::platform::ExecutablePath());
+    tovi::TerminationSignals endOfSession([&tovi] { tovi.OnTerminationRequest(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
+                     [&tovi](QSessionManager&) { tovi.OnTerminationRequest(); });
+    if (!tovi.InitInstance()) return 1;
+    return app.exec();
 }

@@ -1,0 +1,47 @@
+#pragma once
+// The launcher as an application: it makes sure it is the only launcher on its program
+// folder, creates the document (whose messages come before any window), the main frame and
+// the view, and at the end destroys the frame and then the document, which saves the catalogue.
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "instance_lock.h"
+#include "platform/services.h"
+
+namespace tovi {
+
+class CToviDoc;
+class CMainFrame;
+class CToviView;
+
+class CToviApp : public QObject {
+public:
+    // `executablePath` is the running program's path (UTF-8).
+    CToviApp(platform::Services& env, std::string executablePath);
+    ~CToviApp() override;
+
+    // True when the main window is up; false to end the program.
+    bool InitInstance();
+    void OnAppAbout();
+    // Ends the launcher the normal way, as closing its window does.
+    void OnTerminationRequest();
+
+    CToviDoc* Document() const { return m_doc.get(); }
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    CToviView* View() const;
+
+private:
+    bool OnAppCommand(int id);
+    void OnFrameClosed();
+    void ExitInstance();
+
+    platform::Services& m_env;
+    std::string m_exePath;
+    InstanceLock m_lock;
+    std::unique_ptr<CToviDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+}  // namespace tovi

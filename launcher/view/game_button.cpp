@@ -1,0 +1,73 @@
+#include "game_button.h"
+
+#include <qdrawutil.h>
+
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "control_id.h"
+#include "launcher/res/control_ids.h"
+#include "platform/qt/qt_icon_source.h"
+#include "slot_chosen.h"
+#include "tovi_view.h"
+
+namespace tovi {
+namespace {
+constexpr int kFrame = 3;  // the raised dialog frame around the button
+}
+
+void CGameButton::CreateAt(QWidget* parent, int x, int y) {
+    setParent(parent);
+    setAutoExclusive(true);
+    setIconSize(QSize(kHeight - 2 * kFrame - 2, kHeight - 2 * kFrame - 2));
+    setGeometry(x, y, kWidth, kHeight);
+    SetControlId(this, res::IDC_BUTTON00 + m_index);
+    m_pView = dynamic_cast<CToviView*>(parent);
+    connect(this, &QAbstractButton::toggled, this, &CGameButton::OnToggled);
+    show();
+}
+
+void CGameButton::SetIcon(const platform::IconHandle& icon) {
+    m_hIcon = icon;
+    setIcon(platform::ToQIcon(icon));
+}
+
+void CGameButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_pView) {
+        QRadioButton::mousePressEvent(event);
+        return;
+    }
+    g_slotChosen = 1;
+    if (m_pView->m_isPlaying) return;
+    // The checked button stands for the current slot: a click on it plays. A check left
+    // behind by a press that was dragged off another button does not, so a click never plays
+    // a game other than the one it selects.
+    if (isChecked() && m_pView->m_pDoc->m_nCurSlot == m_index) {
+        m_pView->OnPlay();
+        return;
+    }
+    m_pView->SelectSlot(m_index);
+    m_pView->ShowStatistics();
+    m_pView->ShowHistory();
+    QRadioButton::mousePressEvent(event);
+}
+
+void CGameButton::OnToggled(bool checked) {
+    // A check moved by the keyboard selects the slot the way a click does.
+    if (checked && m_pView) m_pView->OnButtonChecked(m_index);
+}
+
+bool CGameButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void CGameButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    qDrawWinPanel(&painter, rect(), palette(), false);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect().adjusted(kFrame + 1, kFrame, -kFrame, -kFrame);
+    painter.drawControl(QStyle::CE_RadioButton, option);
+}
+
+}  // namespace tovi

@@ -1,0 +1,14 @@
+#pragma once
+// A statistics value: read-only, right-aligned.
+
+#include <QLineEdit>
+
+namespace tovi {
+
+class CStatField : public QLineEdit {
+public:
+    CStatField() = default;
+    virtual void CreateAt(int x, int y, int width, int height, QWidget* parent, int id);
+};
+
+}  // namespace tovi

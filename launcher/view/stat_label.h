@@ -1,0 +1,15 @@
+#pragma once
+// The caption beside a statistics value: sunken, centred both ways.
+
+#include <QLabel>
+#include <QRect>
+
+namespace tovi {
+
+class CStatLabel : public QLabel {
+public:
+    CStatLabel() = default;
+    void Create(const QString& text, const QRect& rect, QWidget* parent, int id);
+};
+
+}  // namespace tovi

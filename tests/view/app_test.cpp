@@ -1,0 +1,181 @@
+// The launcher as an application: start-up order, caption, exit paths saving the catalogue,
+// the about box, the second launcher refused, the session's end, and Qt's texts in Japanese.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+
+#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/res/command_ids.h"
+#include "launcher/shell/about_dlg.h"
+#include "launcher/shell/main_frame.h"
+#include "launcher/shell/termination_signals.h"
+#include "launcher/shell/tovi_app.h"
+#include "launcher/view/group_tab.h"
+#include "launcher/view/tovi_view.h"
+#include "view_harness.h"
+
+namespace tovi::test {
+namespace {
+
+// Records every text, and whether any window was on screen when it came.
+class WatchingPrompter : public platform::Prompter {
+public:
+    void Show(const std::string& text) override { Note(text); }
+    bool Ask(const std::string& text) override {
+        Note(text);
+        return false;
+    }
+    std::vector<std::string> texts;
+    bool shownOverWindow = false;
+
+private:
+    void Note(const std::string& text) {
+        texts.push_back(U(text));
+        for (QWidget* w : QApplication::topLevelWidgets()) shownOverWindow |= w->isVisible();
+    }
+};
+
+class App : public ::testing::Test {
+protected:
+    platform::Services Services() { return {env.files, prompter, env.icons, env.clock}; }
+    // Runs the event loop until the launcher has ended or a few seconds have passed.
+    static bool WaitUntilEnded(const CToviApp& app) {
+        return QTest::qWaitFor([&] { return app.Document() == nullptr; }, 5000);
+    }
+
+    TempFolder folder;
+    TestEnv env;
+    WatchingPrompter prompter;
+};
+
+const char* const kIniMissing = "[Tovi.ini]が見つかりません．\n\nメニューの初期化を行います.";
+
+TEST_F(App, DocumentMessagesComeBeforeTheWindowWhichShowsFittedWithItsCaption) {
+    platform::Services services = Services();
+    CToviApp app(services, folder.Executable());
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(prompter.texts, std::vector<std::string>{kIniMissing});
+    EXPECT_FALSE(prompter.shownOverWindow);
+    CMainFrame* frame = app.MainFrame();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle(), "[Tovi] - The Game Launcher -");
+    EXPECT_LE(frame->width(), 750);
+    EXPECT_LE(frame->height(), 410);
+    EXPECT_GE(app.View()->width(), 706);
+    EXPECT_GE(app.View()->height(), 330);
+    EXPECT_EQ(app.View()->m_groupTab->count(), 8);
+}
+
+enum class ExitWay { Menu, Close };
+
+class AppExit : public App, public ::testing::WithParamInterface<ExitWay> {};
+
+TEST_P(AppExit, EndingTheLauncherDestroysTheDocumentWhichWritesTheSettings) {
+    platform::Services services = Services();
+    CToviApp app(services, folder.Executable());
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(ReadFile(folder / "Tovi.ini"), "") << "a new catalogue starts as an empty file";
+    if (GetParam() == ExitWay::Menu)
+        app.MainFrame()->FindCommand(res::ID_APP_EXIT)->trigger();
+    else
+        app.MainFrame()->close();
+    ASSERT_TRUE(WaitUntilEnded(app));
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    std::string ini = ReadFile(folder / "Tovi.ini");
+    EXPECT_EQ(ini.rfind(J("@無題01\n"), 0), 0u);
+    EXPECT_NE(ini.find(J("@無題08\n")), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AppExit, ::testing::Values(ExitWay::Menu, ExitWay::Close));
+
+TEST_F(App, ExitIsRefusedWhileAManualPlayWaits) {
+    platform::Services services = Services();
+    CToviApp app(services, folder.Executable());
+    ASSERT_TRUE(app.InitInstance());
+    app.View()->m_isPlaying = 1;
+    EXPECT_FALSE(app.MainFrame()->close());
+    QTest::qWait(50);
+    EXPECT_NE(app.Document(), nullptr);
+    app.View()->m_isPlaying = 0;
+}
+
+TEST_F(App, TheSessionsEndClosesTheLauncherTheNormalWay) {
+    platform::Services services = Services();
+    CToviApp app(services, folder.Executable());
+    TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
+    ASSERT_TRUE(endOfSession.Active());
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_TRUE(WaitUntilEnded(app));
+    EXPECT_EQ(ReadFile(folder / "Tovi.ini").rfind(J("@無題01\n"), 0), 0u);
+}
+
+TEST_F(App, ASecondLauncherOnTheSameFolderIsRefusedWithAMessage) {
+    platform::Services services = Services();
+    CToviApp first(services, folder.Executable());
+    ASSERT_TRUE(first.InitInstance());
+    prompter.texts.clear();
+    CToviApp second(services, folder.Executable());
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_EQ(second.Document(), nullptr);
+    EXPECT_EQ(second.MainFrame(), nullptr);
+    EXPECT_EQ(prompter.texts,
+              std::vector<std::string>{"Ｔｏｖｉ は既に起動しています．\n\n同じフォルダの Ｔｏｖｉ "
+                                       "を二つ同時に起動することはできません．"});
+    // Another folder is another catalogue.
+    TempFolder other;
+    CToviApp third(services, other.Executable());
+    EXPECT_TRUE(third.InitInstance());
+}
+
+enum class AboutClose { Ok, Escape };
+
+class AboutBox : public App, public ::testing::WithParamInterface<AboutClose> {};
+
+TEST_P(AboutBox, OpensFromTheHelpMenuAndClosesWithOkOrEscape) {
+    platform::Services services = Services();
+    CToviApp app(services, folder.Executable());
+    ASSERT_TRUE(app.InitInstance());
+    bool seen = false;
+    QStringList texts;
+    QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), "Tovi のﾊﾞｰｼﾞｮﾝ情報");
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text();
+        QPushButton* ok = box->findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+        if (GetParam() == AboutClose::Ok)
+            ok->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    // Whatever happens, no modal box outlives the test.
+    QTimer::singleShot(3000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    app.MainFrame()->FindCommand(res::ID_APP_ABOUT)->trigger();
+    EXPECT_TRUE(seen) << "no about box appeared";
+    EXPECT_TRUE(texts.contains("Tovi Version 1.25"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AboutBox, ::testing::Values(AboutClose::Ok, AboutClose::Escape));
+
+TEST(JapaneseTexts, StandardMessageBoxButtonsReadInJapanese) {
+    QMessageBox box(QMessageBox::NoIcon, "Tovi", "?", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains("はい"))
+        << box.button(QMessageBox::Yes)->text().toStdString();
+    EXPECT_TRUE(box.button(QMessageBox::No)->text().contains("いいえ"));
+}
+
+}  // namespace
+}  // namespace tovi::test

@@ -1,0 +1,63 @@
+// Slot icons: loaded once per group and run, shown on the buttons; on Qt, an image file shows
+// itself, another file the standard application icon, and no path no picture.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "launcher/view/game_button.h"
+#include "platform/qt/qt_icon_source.h"
+#include "view_harness.h"
+
+namespace tovi::test {
+namespace {
+
+class Icons : public ViewHarness {};
+
+TEST_F(Icons, EachGroupsIconsAreLoadedOncePerRun) {
+    Open({{0, 0, "A", "/icons/a.ico", {}}, {0, 3, "B", "", {}}, {1, 5, "C", "/icons/c.png", {}}});
+    // The settings load reads every icon once; from then on each group's once, when first shown.
+    env.icons.extracted.clear();
+    ClickTab(1);
+    ClickTab(0);
+    ClickTab(1);
+    ClickTab(2);
+    ClickTab(1);
+    EXPECT_EQ(env.icons.extracted, std::vector<std::string>{"/icons/c.png"});
+    EXPECT_EQ(view->m_gameButtons[5]->Icon(), doc->m_slot[1][5].m_hIcon);
+    ASSERT_TRUE(view->m_gameButtons[5]->Icon());
+    ClickTab(0);
+    EXPECT_EQ(view->m_gameButtons[0]->Icon(), doc->m_slot[0][0].m_hIcon);
+    EXPECT_FALSE(view->m_gameButtons[3]->Icon()) << "no icon path, no picture";
+    EXPECT_FALSE(view->m_gameButtons[5]->Icon()) << "group 0 has no game at index 5";
+}
+
+TEST_F(Icons, QtShowsTheImageTheStandardIconOrNothing) {
+    platform::QtIconSource qtIcons;
+    platform::Services services{env.files, env.prompter, qtIcons, env.clock};
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(red.save(QString::fromStdString(folder / "red.png")));
+    WriteFile(folder / "game.sh", "#!/bin/sh\n");
+    WriteCatalogue(folder, {{0, 0, "画像", folder / "red.png", {}},
+                            {0, 1, "プログラム", folder / "game.sh", {}},
+                            {0, 2, "なし", "", {}}});
+    // Declared after the services they use, so they end first.
+    CToviDoc qtDoc(services, folder.Executable());
+    CMainFrame qtFrame;
+    view = new CountingView(qtDoc);
+    qtFrame.SetView(view);
+    view->OnInitialUpdate();
+
+    QIcon image = view->m_gameButtons[0]->icon();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(QColor(image.pixmap(32, 32).toImage().pixel(16, 16)), QColor(200, 0, 0));
+    QIcon stock = platform::ToQIcon(qtIcons.StockApplication());
+    ASSERT_FALSE(stock.isNull());
+    EXPECT_EQ(view->m_gameButtons[1]->icon().cacheKey(), stock.cacheKey());
+    EXPECT_TRUE(view->m_gameButtons[2]->icon().isNull());
+    EXPECT_TRUE(env.prompter.texts.empty());
+}
+
+}  // namespace
+}  // namespace tovi::test

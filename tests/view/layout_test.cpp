@@ -1,0 +1,173 @@
+// The form: every control at its pixel rectangle with its id, stacking, fonts and colours.
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QTabBar>
+
+#include "launcher/view/control_id.h"
+#include "launcher/view/game_button.h"
+#include "launcher/view/group_tab.h"
+#include "launcher/view/history_list.h"
+#include "launcher/view/stat_field.h"
+#include "launcher/view/stat_label.h"
+#include "launcher/view/title_field.h"
+#include "view_harness.h"
+
+namespace tovi::test {
+namespace {
+
+class Layout : public ViewHarness {};
+
+// Rectangles as left, top, right, bottom with right and bottom exclusive.
+QRect Ltrb(int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r - 1, b - 1)); }
+
+TEST_F(Layout, SlotButtonsAndTitleFieldsStandInFiveRowsOfThree) {
+    Open();
+    for (int k = 0; k < 15; ++k) {
+        SCOPED_TRACE(k);
+        int i = k % 3, j = k / 3;
+        CGameButton* button = view->m_gameButtons[static_cast<std::size_t>(k)];
+        CTitleField* title = view->m_titleFields[static_cast<std::size_t>(k)];
+        EXPECT_EQ(button->geometry(), Ltrb(30 + 220 * i, 40 + 32 * j, 90 + 220 * i, 72 + 32 * j));
+        EXPECT_EQ(title->geometry(), Ltrb(90 + 220 * i, 40 + 32 * j, 250 + 220 * i, 72 + 32 * j));
+        EXPECT_EQ(ControlId(button), 129 + k);
+        EXPECT_EQ(ControlId(title), 144 + k);
+        EXPECT_EQ(button->m_index, k);
+        EXPECT_EQ(title->m_index, k);
+        EXPECT_EQ(button->m_pView, view);
+        EXPECT_TRUE(title->isReadOnly());
+        EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        // They stand on the tab's face, above it.
+        EXPECT_EQ(view->childAt(button->geometry().center()), button);
+        EXPECT_EQ(view->childAt(title->geometry().center()), title);
+    }
+    EXPECT_EQ(view->m_gameButtons[7]->objectName(), "IDC_BUTTON07");
+    EXPECT_EQ(view->m_titleFields[14]->objectName(), "IDC_EDIT14");
+}
+
+TEST_F(Layout, TabCaptionsValuesAndHistoryListHaveTheirRectanglesAndIds) {
+    Open();
+    EXPECT_EQ(view->m_groupTab->geometry(), Ltrb(14, 5, 706, 220));
+    EXPECT_EQ(ControlId(view->m_groupTab), 159);
+    EXPECT_EQ(view->m_groupTab->tabBar()->tabRect(0).size(), QSize(86, 20));
+    EXPECT_EQ(view->m_groupTab->tabBar()->tabRect(7).size(), QSize(86, 20));
+
+    struct Row {
+        CStatLabel* label;
+        CStatField* field;
+        const char* caption;
+        int top;
+        int id;
+    };
+    const Row rows[] = {
+        {view->m_labelThis, view->m_editThis, "今回のプレイ時間", 230, 164},
+        {view->m_labelTotal, view->m_editTotal, "合計プレイ時間", 255, 165},
+        {view->m_labelAvr, view->m_editAvr, "平均プレイ時間", 280, 166},
+        {view->m_labelCount, view->m_editCount, "全プレイ回数", 305, 167},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(row.label->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(row.label->geometry(), Ltrb(15, row.top, 165, row.top + 25));
+        EXPECT_EQ(ControlId(row.label), 0xFFFF);
+        EXPECT_EQ(row.label->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(row.field->geometry(), Ltrb(165, row.top, 315, row.top + 25));
+        EXPECT_EQ(ControlId(row.field), row.id);
+        EXPECT_TRUE(row.field->isReadOnly());
+        EXPECT_EQ(row.field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+    EXPECT_EQ(view->m_histList->geometry(), Ltrb(330, 230, 705, 330));
+    EXPECT_EQ(ControlId(view->m_histList), 168);
+    EXPECT_EQ(view->m_histList->objectName(), "IDC_HIST_LIST");
+}
+
+TEST_F(Layout, HistoryListHasThreeColumnsWithTheirHeadingsAndWidths) {
+    Open();
+    CHistoryList* list = view->m_histList;
+    ASSERT_EQ(list->columnCount(), 3);
+    EXPECT_EQ(list->headerItem()->text(0), "プレイ回数");
+    EXPECT_EQ(list->headerItem()->text(1), "開　始　日　時");  // ideographic spaces
+    EXPECT_EQ(list->headerItem()->text(2), "プ レ イ 時 間");  // ordinary spaces
+    EXPECT_EQ(list->columnWidth(0), 80);
+    EXPECT_EQ(list->columnWidth(1), 155);
+    EXPECT_EQ(list->columnWidth(2), 105);
+    EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(235, 240, 245));
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0, 10, 200));
+}
+
+TEST_F(Layout, TabsCarryTheGroupNamesAsTheyStand) {
+    Open({}, {"ＲＰＧ", "A&B"});
+    ASSERT_EQ(view->m_groupTab->count(), 8);
+    EXPECT_EQ(view->m_groupTab->ItemText(0), "ＲＰＧ");
+    EXPECT_EQ(view->m_groupTab->ItemText(1), "A&B");
+    EXPECT_EQ(view->m_groupTab->ItemText(7), "グループ8");
+    EXPECT_EQ(view->m_groupTab->GetCurSel(), 0);
+}
+
+TEST_F(Layout, FontsAreTheGothicFaceAtElevenAndTenPoints) {
+    Open();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{view->m_groupTab, view->m_labelThis, view->m_labelTotal,
+                                         view->m_labelAvr, view->m_labelCount}) {
+        EXPECT_EQ(w->font().family(), "ＭＳ ゴシック");
+        EXPECT_EQ(w->font().pointSizeF(), 11.0);
+    }
+    EXPECT_EQ(view->m_histList->font().family(), "ＭＳ ゴシック");
+    EXPECT_EQ(view->m_histList->font().pointSizeF(), 10.0);
+    // The face asked for by name is drawn with an installed Japanese Gothic face.
+    QString drawn = QFontInfo(view->m_labelThis->font()).family();
+    EXPECT_TRUE(drawn.contains("Gothic") || drawn.contains("CJK")) << drawn.toStdString();
+}
+
+TEST_F(Layout, FormAndControlsPaintInTheirColours) {
+    Open();
+    QImage picture = view->grab().toImage();
+    // A spot of the form no control covers.
+    EXPECT_EQ(QColor(picture.pixel(5, 225)), QColor(220, 225, 230));
+    for (QWidget* w : std::initializer_list<QWidget*>{view->m_labelThis, view->m_editCount}) {
+        EXPECT_EQ(w->palette().color(QPalette::Window), QColor(240, 245, 255));
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(0, 10, 200));
+    }
+    EXPECT_EQ(view->m_editThis->palette().color(QPalette::Base), QColor(240, 245, 255));
+    EXPECT_EQ(view->m_editThis->palette().color(QPalette::Text), QColor(0, 10, 200));
+}
+
+struct StyleCase {
+    const char* name;
+    void (CTitleField::*apply)();
+    CTitleField::Style style;
+    QColor text;
+    bool bold;
+    QColor background;
+};
+
+TEST_F(Layout, TitleFieldHasThreeStylesWithTheirColoursAndWeight) {
+    Open();
+    const StyleCase cases[] = {
+        {"selected", &CTitleField::SetSelectedStyle, CTitleField::Style::Selected,
+         QColor(60, 150, 200), true, QColor(240, 255, 255)},
+        {"playing", &CTitleField::SetPlayingStyle, CTitleField::Style::Playing,
+         QColor(150, 60, 200), true, QColor(255, 245, 250)},
+        {"normal", &CTitleField::SetNormalStyle, CTitleField::Style::Normal, QColor(100, 110, 120),
+         false, QColor(220, 230, 240)},
+    };
+    CTitleField* field = view->m_titleFields[4];
+    EXPECT_EQ(field->CurrentStyle(), CTitleField::Style::Normal) << "fields start normal";
+    for (const StyleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        (field->*c.apply)();
+        EXPECT_EQ(field->CurrentStyle(), c.style);
+        EXPECT_EQ(field->palette().color(QPalette::Text), c.text);
+        EXPECT_EQ(field->palette().color(QPalette::Base), c.background);
+        EXPECT_EQ(field->font().bold(), c.bold);
+        EXPECT_EQ(field->font().family(), view->font().family()) << "only the weight changes";
+        QImage picture = field->grab().toImage();
+        EXPECT_EQ(QColor(picture.pixel(field->width() / 2, 5)), c.background);
+    }
+}
+
+}  // namespace
+}  // namespace tovi::test

@@ -1,0 +1,46 @@
+#pragma once
+// A launcher window on a catalogue fixture: document, frame and view as the application makes
+// them, with the play command counted instead of carried out.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "catalogue_fixture.h"
+#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/shell/main_frame.h"
+#include "launcher/view/tovi_view.h"
+
+namespace tovi::test {
+
+class CountingView : public CToviView {
+public:
+    using CToviView::CToviView;
+    void OnPlay() override { ++plays; }
+    int plays = 0;
+};
+
+class ViewHarness : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Writes the catalogue, then builds and shows the window.
+    void Open(const std::vector<FixtureGame>& games = {},
+              const std::vector<std::string>& names = {});
+    void Click(int slot);
+    void ClickTab(int group);
+    // The four statistics fields, in order: this play, total, average, count.
+    QStringList Statistics() const;
+    // The history list, one "number|start|time" text a row.
+    QStringList Rows() const;
+    int CheckedButton() const;  // -1 for none
+
+    TempFolder folder;
+    TestEnv env;
+    std::unique_ptr<CToviDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+    CountingView* view = nullptr;
+};
+
+}  // namespace tovi::test
