@@ -40,7 +40,7 @@ icon "$program/blue.xpm" "#1F4E99" "#AED6F1"
 printf '#!/bin/sh\nexit 0\n' >"$program/game.sh"
 chmod +x "$program/game.sh"
 
-groups=("ＲＰＧ" "アクション" "パズル" "シューティング" "無題05" "無題06" "無題07" "無題08")
+groups=("ＲＰＧ" "アクション" "パズル" "ＳＴＧ" "無題05" "無題06" "無題07" "無題08")
 # Slots of the first group: title|icon
 games=("ドラゴンの塔|red.xpm" "星の海の物語|blue.xpm" "森の迷宮|green.xpm" "" "時計塔の謎|game.sh")
 {

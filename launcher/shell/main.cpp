@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include "launcher/res/control_ids.h"
+#include "launcher/res/string_table.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/program_path.h"
@@ -21,7 +23,9 @@ int main(int argc, char* argv[]) {
     tovi::platform::InstallJapaneseFonts();
 
     tovi::platform::LinuxFileSystem files;
-    tovi::platform::QtPrompter prompter(QStringLiteral("Tovi"));
+    // Every message box is captioned with the application title.
+    tovi::platform::QtPrompter prompter(
+        QString::fromUtf8(tovi::res::LoadString(tovi::res::IDS_APP_TITLE)));
     tovi::platform::QtIconSource icons;
     tovi::platform::SystemClock clock;
     tovi::platform::Services env{files, prompter, icons, clock};
