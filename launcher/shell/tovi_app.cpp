@@ -26,7 +26,7 @@ std::string FolderOf(const std::string& path) {
 CToviApp::CToviApp(platform::Services& env, std::string executablePath)
     : m_env(env), m_exePath(std::move(executablePath)) {}
 
-CToviApp::~CToviApp() { ExitInstance(); }
+CToviApp::~CToviApp() { EndRun(); }
 
 CToviView* CToviApp::View() const { return m_frame ? m_frame->View() : nullptr; }
 
@@ -70,11 +70,11 @@ void CToviApp::OnTerminationRequest() {
 }
 
 void CToviApp::OnFrameClosed() {
-    ExitInstance();
+    EndRun();
     QCoreApplication::quit();
 }
 
-void CToviApp::ExitInstance() {
+void CToviApp::EndRun() {
     // The frame and view go first; the document's end then writes "Tovi.ini".
     m_frame.reset();
     m_doc.reset();

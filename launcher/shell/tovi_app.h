@@ -35,7 +35,7 @@ public:
 private:
     bool OnAppCommand(int id);
     void OnFrameClosed();
-    void ExitInstance();
+    void EndRun();
 
     platform::Services& m_env;
     std::string m_exePath;

@@ -1,18 +1,13 @@
 // The launcher as an application: start-up order, caption, exit paths saving the catalogue,
-// the about box, the second launcher refused, the session's end, and Qt's texts in Japanese.
+// the second launcher refused, and the session's end.
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <csignal>
 
 #include "launcher/catalogue/tovi_doc.h"
 #include "launcher/res/command_ids.h"
-#include "launcher/shell/about_dlg.h"
 #include "launcher/shell/main_frame.h"
 #include "launcher/shell/termination_signals.h"
 #include "launcher/shell/tovi_app.h"
@@ -92,7 +87,10 @@ TEST_P(AppExit, EndingTheLauncherDestroysTheDocumentWhichWritesTheSettings) {
     EXPECT_NE(ini.find(J("@無題08\n")), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, AppExit, ::testing::Values(ExitWay::Menu, ExitWay::Close));
+INSTANTIATE_TEST_SUITE_P(Ways, AppExit, ::testing::Values(ExitWay::Menu, ExitWay::Close),
+                         [](const auto& test) {
+                             return test.param == ExitWay::Menu ? "ExitCommand" : "CloseFrame";
+                         });
 
 TEST_F(App, ExitIsRefusedWhileAManualPlayWaits) {
     platform::Services services = Services();
@@ -132,49 +130,6 @@ TEST_F(App, ASecondLauncherOnTheSameFolderIsRefusedWithAMessage) {
     TempFolder other;
     CToviApp third(services, other.Executable());
     EXPECT_TRUE(third.InitInstance());
-}
-
-enum class AboutClose { Ok, Escape };
-
-class AboutBox : public App, public ::testing::WithParamInterface<AboutClose> {};
-
-TEST_P(AboutBox, OpensFromTheHelpMenuAndClosesWithOkOrEscape) {
-    platform::Services services = Services();
-    CToviApp app(services, folder.Executable());
-    ASSERT_TRUE(app.InitInstance());
-    bool seen = false;
-    QStringList texts;
-    QTimer::singleShot(100, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box) return;
-        seen = true;
-        EXPECT_EQ(box->windowTitle(), "Tovi のﾊﾞｰｼﾞｮﾝ情報");
-        for (QLabel* label : box->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) texts << label->text();
-        QPushButton* ok = box->findChild<QPushButton*>();
-        ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->text(), "OK");
-        if (GetParam() == AboutClose::Ok)
-            ok->click();
-        else
-            QTest::keyClick(box, Qt::Key_Escape);
-    });
-    // Whatever happens, no modal box outlives the test.
-    QTimer::singleShot(3000, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-    });
-    app.MainFrame()->FindCommand(res::ID_APP_ABOUT)->trigger();
-    EXPECT_TRUE(seen) << "no about box appeared";
-    EXPECT_TRUE(texts.contains("Tovi Version 1.25"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, AboutBox, ::testing::Values(AboutClose::Ok, AboutClose::Escape));
-
-TEST(JapaneseTexts, StandardMessageBoxButtonsReadInJapanese) {
-    QMessageBox box(QMessageBox::NoIcon, "Tovi", "?", QMessageBox::Yes | QMessageBox::No);
-    EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains("はい"))
-        << box.button(QMessageBox::Yes)->text().toStdString();
-    EXPECT_TRUE(box.button(QMessageBox::No)->text().contains("いいえ"));
 }
 
 }  // namespace

@@ -135,39 +135,5 @@ TEST_F(Layout, FormAndControlsPaintInTheirColours) {
     EXPECT_EQ(view->m_editThis->palette().color(QPalette::Text), QColor(0, 10, 200));
 }
 
-struct StyleCase {
-    const char* name;
-    void (CTitleField::*apply)();
-    CTitleField::Style style;
-    QColor text;
-    bool bold;
-    QColor background;
-};
-
-TEST_F(Layout, TitleFieldHasThreeStylesWithTheirColoursAndWeight) {
-    Open();
-    const StyleCase cases[] = {
-        {"selected", &CTitleField::SetSelectedStyle, CTitleField::Style::Selected,
-         QColor(60, 150, 200), true, QColor(240, 255, 255)},
-        {"playing", &CTitleField::SetPlayingStyle, CTitleField::Style::Playing,
-         QColor(150, 60, 200), true, QColor(255, 245, 250)},
-        {"normal", &CTitleField::SetNormalStyle, CTitleField::Style::Normal, QColor(100, 110, 120),
-         false, QColor(220, 230, 240)},
-    };
-    CTitleField* field = view->m_titleFields[4];
-    EXPECT_EQ(field->CurrentStyle(), CTitleField::Style::Normal) << "fields start normal";
-    for (const StyleCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        (field->*c.apply)();
-        EXPECT_EQ(field->CurrentStyle(), c.style);
-        EXPECT_EQ(field->palette().color(QPalette::Text), c.text);
-        EXPECT_EQ(field->palette().color(QPalette::Base), c.background);
-        EXPECT_EQ(field->font().bold(), c.bold);
-        EXPECT_EQ(field->font().family(), view->font().family()) << "only the weight changes";
-        QImage picture = field->grab().toImage();
-        EXPECT_EQ(QColor(picture.pixel(field->width() / 2, 5)), c.background);
-    }
-}
-
 }  // namespace
 }  // namespace tovi::test

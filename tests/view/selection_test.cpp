@@ -1,5 +1,5 @@
-// Choosing slots and groups: the first click selects, a second click on the checked button
-// plays, a tab switches the group and keeps the slot index, and the keyboard does the same.
+// Choosing slots and groups by mouse: the first click selects, a second click on the checked
+// button plays, and a tab switches the group and keeps the slot index.
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,7 @@
 namespace tovi::test {
 namespace {
 
-class Selection : public ViewHarness {
-protected:
-    CTitleField::Style StyleOf(int k) const {
-        return view->m_titleFields[static_cast<std::size_t>(k)]->CurrentStyle();
-    }
-    int SelectedFields() const {
-        int n = 0;
-        for (CTitleField* f : view->m_titleFields)
-            n += f->CurrentStyle() != CTitleField::Style::Normal;
-        return n;
-    }
-};
+class Selection : public ViewHarness {};
 
 const std::vector<FixtureGame> kGames = {
     {0, 0, "ゲームA", "", {60}},
@@ -123,42 +112,6 @@ TEST_F(Selection, WhileAManualPlayWaitsClicksAndTabsChangeNothing) {
     EXPECT_EQ(view->m_groupTab->GetCurSel(), 0) << "the tab shows the group in play";
     EXPECT_EQ(CheckedButton(), 0);
     view->m_isPlaying = 0;
-}
-
-TEST_F(Selection, KeyboardMovesSelectTheSlotAndTheGroupAsClicksDo) {
-    Open(kGames);
-    Click(0);
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    view->m_gameButtons[0]->setFocus();
-    QTest::keyClick(view->m_gameButtons[0], Qt::Key_Down);        // 0 -> 3
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // 3 -> 4
-    EXPECT_EQ(CheckedButton(), 4);
-    EXPECT_EQ(doc->m_nCurSlot, 4);
-    EXPECT_EQ(StyleOf(4), CTitleField::Style::Selected);
-    EXPECT_EQ(SelectedFields(), 1);
-    EXPECT_EQ(Statistics()[3], "  2");
-    EXPECT_EQ(view->plays, 0);
-
-    QTabBar* bar = view->m_groupTab->tabBar();
-    bar->setFocus();
-    for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(doc->m_nCurGroup, 3);
-    EXPECT_EQ(doc->m_nCurSlot, 4);
-    EXPECT_EQ(view->m_titleFields[7]->text(), "ゲームC");
-    EXPECT_EQ(Statistics()[3], "***");
-}
-
-TEST_F(Selection, KeyboardBeforeAnyClickSelectsTooSoTheDisplayMatchesTheCommands) {
-    Open(kGames);
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    view->m_gameButtons[4]->setFocus();
-    QTest::keyClick(view->m_gameButtons[4], Qt::Key_Space);
-    EXPECT_EQ(g_slotChosen, 1);
-    EXPECT_EQ(doc->m_nCurSlot, 4);
-    EXPECT_EQ(StyleOf(4), CTitleField::Style::Selected);
-    EXPECT_EQ(Statistics()[3], "  2");
 }
 
 }  // namespace

@@ -55,4 +55,14 @@ int ViewHarness::CheckedButton() const {
     return -1;
 }
 
+CTitleField::Style ViewHarness::StyleOf(int slot) const {
+    return view->m_titleFields[static_cast<std::size_t>(slot)]->CurrentStyle();
+}
+
+int ViewHarness::SelectedFields() const {
+    int n = 0;
+    for (CTitleField* f : view->m_titleFields) n += f->CurrentStyle() != CTitleField::Style::Normal;
+    return n;
+}
+
 }  // namespace tovi::test

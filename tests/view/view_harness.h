@@ -11,6 +11,7 @@
 #include "catalogue_fixture.h"
 #include "launcher/catalogue/tovi_doc.h"
 #include "launcher/shell/main_frame.h"
+#include "launcher/view/title_field.h"
 #include "launcher/view/tovi_view.h"
 
 namespace tovi::test {
@@ -35,6 +36,8 @@ protected:
     // The history list, one "number|start|time" text a row.
     QStringList Rows() const;
     int CheckedButton() const;  // -1 for none
+    CTitleField::Style StyleOf(int slot) const;
+    int SelectedFields() const;  // title fields not in the normal style
 
     TempFolder folder;
     TestEnv env;

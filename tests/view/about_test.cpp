@@ -1,0 +1,70 @@
+// The about box, and Qt's own texts in Japanese.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "launcher/res/command_ids.h"
+#include "launcher/shell/main_frame.h"
+#include "launcher/shell/tovi_app.h"
+#include "tests/support/temp_folder.h"
+
+namespace tovi::test {
+namespace {
+
+enum class AboutClose { Ok, Escape };
+
+class AboutBox : public ::testing::TestWithParam<AboutClose> {
+protected:
+    TempFolder folder;
+    TestEnv env;
+};
+
+TEST_P(AboutBox, OpensFromTheHelpMenuAndClosesWithOkOrEscape) {
+    CToviApp app(env.services, folder.Executable());
+    ASSERT_TRUE(app.InitInstance());
+    bool seen = false;
+    QStringList texts;
+    QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), "Tovi のﾊﾞｰｼﾞｮﾝ情報");
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text();
+        QPushButton* ok = box->findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+        if (GetParam() == AboutClose::Ok)
+            ok->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    // Whatever happens, no modal box outlives the test.
+    QTimer::singleShot(3000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    app.MainFrame()->FindCommand(res::ID_APP_ABOUT)->trigger();
+    EXPECT_TRUE(seen) << "no about box appeared";
+    EXPECT_TRUE(texts.contains("Tovi Version 1.25"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AboutBox, ::testing::Values(AboutClose::Ok, AboutClose::Escape),
+                         [](const auto& test) {
+                             return test.param == AboutClose::Ok ? "Ok" : "Escape";
+                         });
+
+TEST(JapaneseTexts, StandardMessageBoxButtonsReadInJapanese) {
+    QMessageBox box(QMessageBox::NoIcon, "Tovi", "?", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains("はい"))
+        << box.button(QMessageBox::Yes)->text().toStdString();
+    EXPECT_TRUE(box.button(QMessageBox::No)->text().contains("いいえ"));
+}
+
+}  // namespace
+}  // namespace tovi::test

@@ -1,0 +1,62 @@
+// Moving the checked button or the tab by keyboard selects the slot or group as a click does,
+// so what is shown is always what the commands act on.
+
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTest>
+
+#include "launcher/view/game_button.h"
+#include "launcher/view/group_tab.h"
+#include "launcher/view/slot_chosen.h"
+#include "view_harness.h"
+
+namespace tovi::test {
+namespace {
+
+class Keyboard : public ViewHarness {};
+
+const std::vector<FixtureGame> kGames = {
+    {0, 0, "ゲームA", "", {60}},
+    {0, 4, "ゲームB", "", {120, 30}},
+    {3, 7, "ゲームC", "", {3600}},
+};
+
+TEST_F(Keyboard, KeyboardMovesSelectTheSlotAndTheGroupAsClicksDo) {
+    Open(kGames);
+    Click(0);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    view->m_gameButtons[0]->setFocus();
+    QTest::keyClick(view->m_gameButtons[0], Qt::Key_Down);        // 0 -> 3
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // 3 -> 4
+    EXPECT_EQ(CheckedButton(), 4);
+    EXPECT_EQ(doc->m_nCurSlot, 4);
+    EXPECT_EQ(StyleOf(4), CTitleField::Style::Selected);
+    EXPECT_EQ(SelectedFields(), 1);
+    EXPECT_EQ(Statistics()[3], "  2");
+    EXPECT_EQ(view->plays, 0);
+
+    QTabBar* bar = view->m_groupTab->tabBar();
+    bar->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(doc->m_nCurGroup, 3);
+    EXPECT_EQ(doc->m_nCurSlot, 4);
+    EXPECT_EQ(view->m_titleFields[7]->text(), "ゲームC");
+    EXPECT_EQ(Statistics()[3], "***");
+}
+
+TEST_F(Keyboard, KeyboardBeforeAnyClickSelectsTooSoTheDisplayMatchesTheCommands) {
+    Open(kGames);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    view->m_gameButtons[4]->setFocus();
+    QTest::keyClick(view->m_gameButtons[4], Qt::Key_Space);
+    EXPECT_EQ(g_slotChosen, 1);
+    EXPECT_EQ(doc->m_nCurSlot, 4);
+    EXPECT_EQ(StyleOf(4), CTitleField::Style::Selected);
+    EXPECT_EQ(Statistics()[3], "  2");
+}
+
+}  // namespace
+}  // namespace tovi::test
