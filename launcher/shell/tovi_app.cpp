@@ -1,7 +1,7 @@
 #include "tovi_app.h"
 
 #include <QCoreApplication>
-#include <QTimer>
+#include <QGuiApplication>
 
 #include "about_dlg.h"
 #include "launcher/catalogue/tovi_doc.h"
@@ -35,10 +35,15 @@ bool CToviApp::InitInstance() {
         m_env.prompter.Show(platform::Cp932(kAlreadyRunning));
         return false;
     }
+    QGuiApplication::setWindowIcon(AppIcon());
     // The document first: its messages about the settings file come before any window.
     m_doc = std::make_unique<CToviDoc>(m_env, m_exePath);
+    if (m_endRequested) {
+        // The session ended while the document's messages were up: save and go.
+        m_doc.reset();
+        return false;
+    }
     m_frame = std::make_unique<CMainFrame>();
-    m_frame->setWindowIcon(AppIcon());
     m_frame->SetAppCommands([this](int id) { return OnAppCommand(id); });
     connect(m_frame.get(), &CMainFrame::closed, this, &CToviApp::OnFrameClosed,
             Qt::QueuedConnection);
@@ -63,7 +68,11 @@ void CToviApp::OnAppAbout() {
 }
 
 void CToviApp::OnTerminationRequest() {
-    if (!m_frame) return;
+    if (!m_frame) {
+        // Still starting: the start-up ends as soon as the document is complete.
+        m_endRequested = true;
+        return;
+    }
     // Refused while a play waits: the catalogue is saved now all the same, so nothing is lost
     // if the session ends the program regardless.
     if (!m_frame->close() && m_doc) m_doc->SaveSettings();

@@ -42,6 +42,7 @@ private:
     InstanceLock m_lock;
     std::unique_ptr<CToviDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
+    bool m_endRequested = false;
 };
 
 }  // namespace tovi

@@ -28,11 +28,16 @@ public:
     }
     std::vector<std::string> texts;
     bool shownOverWindow = false;
+    bool signalWhileShown = false;  // the session ends while the box is up
 
 private:
     void Note(const std::string& text) {
         texts.push_back(U(text));
         for (QWidget* w : QApplication::topLevelWidgets()) shownOverWindow |= w->isVisible();
+        if (signalWhileShown) {
+            std::raise(SIGTERM);
+            QTest::qWait(20);  // a real box runs the event loop while it waits
+        }
     }
 };
 
@@ -111,6 +116,18 @@ TEST_F(App, TheSessionsEndClosesTheLauncherTheNormalWay) {
     ASSERT_TRUE(app.InitInstance());
     ASSERT_EQ(std::raise(SIGTERM), 0);
     ASSERT_TRUE(WaitUntilEnded(app));
+    EXPECT_EQ(ReadFile(folder / "Tovi.ini").rfind(J("@無題01\n"), 0), 0u);
+}
+
+TEST_F(App, TheSessionsEndDuringAStartUpMessageEndsTheStartUpAndSaves) {
+    platform::Services services = Services();
+    CToviApp app(services, folder.Executable());
+    TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
+    prompter.signalWhileShown = true;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(prompter.texts, std::vector<std::string>{kIniMissing});
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_EQ(app.Document(), nullptr);
     EXPECT_EQ(ReadFile(folder / "Tovi.ini").rfind(J("@無題01\n"), 0), 0u);
 }
 
