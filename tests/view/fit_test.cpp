@@ -51,7 +51,7 @@ TEST_P(FrameFit, ClientAreaHoldsEveryControl) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FrameFit,
                          ::testing::Values(FontCase{12, 12}, FontCase{12, 4}, FontCase{60, 12},
-                                           FontCase{12, 30}),
+                                           FontCase{12, 30}, FontCase{100, 12}),
                          [](const auto& test) {
                              return "Menu" + std::to_string(test.param.menuPixels) + "pxForm" +
                                     std::to_string(test.param.formPixels) + "px";
