@@ -4,14 +4,20 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include "launcher/play/play_services.h"
+#include "launcher/play/qt/cd_prompt_dialog.h"
+#include "launcher/play/qt/event_loop_process_wait.h"
 #include "launcher/res/control_ids.h"
 #include "launcher/res/string_table.h"
+#include "platform/cd_commands.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/processes.h"
 #include "platform/program_path.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/qt_icon_source.h"
 #include "platform/qt/qt_prompter.h"
+#include "platform/sleeper.h"
 #include "termination_signals.h"
 #include "tovi_app.h"
 
@@ -30,7 +36,15 @@ int main(int argc, char* argv[]) {
     tovi::platform::SystemClock clock;
     tovi::platform::Services env{files, prompter, icons, clock};
 
-    tovi::CToviApp tovi(env, tovi::platform::ExecutablePath());
+    // Games run as processes of their own; an Auto-mode wait keeps the window live.
+    tovi::platform::LinuxProcesses processes;
+    tovi::EventLoopProcessWait processWait;
+    tovi::platform::LinuxCdCommands cd;
+    tovi::platform::SystemSleeper sleeper;
+    tovi::CdPromptDialog cdPrompt;
+    tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt};
+
+    tovi::CToviApp tovi(env, tovi::platform::ExecutablePath(), &play);
     tovi::TerminationSignals endOfSession([&tovi] { tovi.OnTerminationRequest(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
                      [&tovi](QSessionManager&) { tovi.OnTerminationRequest(); });

@@ -97,8 +97,8 @@ void CMainFrame::OnCommand(int id) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // A manual-mode play waits for the user: the launcher cannot end under it.
-    if (m_pView && m_pView->m_isPlaying) {
+    // A game is being played: the launcher cannot end under it, and the view says so.
+    if (m_pView && !m_pView->QueryClose()) {
         event->ignore();
         return;
     }

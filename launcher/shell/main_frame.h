@@ -25,7 +25,7 @@ public:
     // Commands the application handles (the about box); true when handled.
     void SetAppCommands(std::function<bool(int)> handler) { m_appCommands = std::move(handler); }
     // The popup at a position of the main menu; the context menus show them.
-    QMenu* GetSubMenu(int position) const;
+    QMenu* GetSubMenu(int position) const override;
     QAction* FindCommand(int id) const;
     void OnCommand(int id);
 

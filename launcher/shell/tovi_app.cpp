@@ -23,8 +23,8 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-CToviApp::CToviApp(platform::Services& env, std::string executablePath)
-    : m_env(env), m_exePath(std::move(executablePath)) {}
+CToviApp::CToviApp(platform::Services& env, std::string executablePath, PlayServices* play)
+    : m_env(env), m_exePath(std::move(executablePath)), m_play(play) {}
 
 CToviApp::~CToviApp() { EndRun(); }
 
@@ -47,7 +47,7 @@ bool CToviApp::InitInstance() {
     m_frame->SetAppCommands([this](int id) { return OnAppCommand(id); });
     connect(m_frame.get(), &CMainFrame::closed, this, &CToviApp::OnFrameClosed,
             Qt::QueuedConnection);
-    auto* view = new CToviView(*m_doc);
+    auto* view = new CToviView(*m_doc, m_play);
     m_frame->SetView(view);
     view->OnInitialUpdate();
     // The caption is set before the window shows, so it never reads otherwise.
@@ -73,8 +73,9 @@ void CToviApp::OnTerminationRequest() {
         m_endRequested = true;
         return;
     }
-    // Refused while a play waits: the catalogue is saved now all the same, so nothing is lost
-    // if the session ends the program regardless.
+    // Refused while a game is played (the user is told why): the catalogue is saved now all the
+    // same, so nothing is lost if the session ends the program regardless. The play itself is
+    // recorded when the game ends.
     if (!m_frame->close() && m_doc) m_doc->SaveSettings();
 }
 

@@ -15,11 +15,13 @@ namespace tovi {
 class CToviDoc;
 class CMainFrame;
 class CToviView;
+struct PlayServices;
 
 class CToviApp : public QObject {
 public:
-    // `executablePath` is the running program's path (UTF-8).
-    CToviApp(platform::Services& env, std::string executablePath);
+    // `executablePath` is the running program's path (UTF-8). Without play services the
+    // launcher shows its catalogue but starts no game.
+    CToviApp(platform::Services& env, std::string executablePath, PlayServices* play = nullptr);
     ~CToviApp() override;
 
     // True when the main window is up; false to end the program.
@@ -39,6 +41,7 @@ private:
 
     platform::Services& m_env;
     std::string m_exePath;
+    PlayServices* m_play;
     InstanceLock m_lock;
     std::unique_ptr<CToviDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;

@@ -2,20 +2,36 @@
 
 #include <qdrawutil.h>
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <array>
+#include <utility>
 
 #include "control_id.h"
+#include "launcher/res/command_ids.h"
 #include "launcher/res/control_ids.h"
 #include "platform/qt/qt_icon_source.h"
+#include "popup_menu.h"
 #include "slot_chosen.h"
 #include "tovi_view.h"
 
 namespace tovi {
 namespace {
 constexpr int kFrame = 3;  // the raised dialog frame around the button
-}
+
+using Handler = void (CToviView::*)();
+const std::array<std::pair<int, Handler>, 6> kCommands = {{
+    {res::ID_GAME_REGISTER, &CToviView::OnRegister},
+    {res::ID_GAME_INIT, &CToviView::OnInitialise},
+    {res::ID_GAME_PLAY, &CToviView::OnPlay},
+    {res::ID_GAME_DELETE, &CToviView::OnDelete},
+    {res::ID_GAME_CUT, &CToviView::OnCut},
+    {res::ID_GAME_PASTE, &CToviView::OnPaste},
+}};
+}  // namespace
 
 void CGameButton::CreateAt(QWidget* parent, int x, int y) {
     setParent(parent);
@@ -39,7 +55,7 @@ void CGameButton::mousePressEvent(QMouseEvent* event) {
         return;
     }
     g_slotChosen = 1;
-    if (m_pView->m_isPlaying) return;
+    if (m_pView->PlayInProgress()) return;
     // The checked button stands for the current slot: a click on it plays. A check left
     // behind by a press that was dragged off another button does not, so a click never plays
     // a game other than the one it selects.
@@ -51,6 +67,32 @@ void CGameButton::mousePressEvent(QMouseEvent* event) {
     m_pView->ShowStatistics();
     m_pView->ShowHistory();
     QRadioButton::mousePressEvent(event);
+}
+
+void CGameButton::contextMenuEvent(QContextMenuEvent* event) { OnContextMenu(event->globalPos()); }
+
+void CGameButton::OnContextMenu(const QPoint& screenPos) {
+    QMenu* popup =
+        m_pView && m_pView->m_pFrame ? m_pView->m_pFrame->GetSubMenu(res::kGamePopup) : nullptr;
+    if (!popup) return;
+    // The popup offers one of cut and paste, as the clipboard allows. While a game is played
+    // nothing on it may act, and it shows so.
+    bool full = m_pView->m_pDoc->m_bClipFull != 0;
+    EnableMenuItem(*popup, res::ID_GAME_CUT, !full);
+    EnableMenuItem(*popup, res::ID_GAME_PASTE, full);
+    int id = TrackPopupMenu(*popup, screenPos, m_pView->PlayInProgress());
+    if (id) OnCommand(id);
+}
+
+bool CGameButton::OnCommand(int id) {
+    if (!m_pView) return false;
+    for (const auto& [commandId, handler] : kCommands) {
+        if (commandId == id) {
+            (m_pView->*handler)();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CGameButton::OnToggled(bool checked) {

@@ -1,5 +1,6 @@
 #include "group_tab.h"
 
+#include <QContextMenuEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -64,5 +65,14 @@ int CGroupTab::InsertItem(int position, const QString& text) {
 void CGroupTab::SetItemText(int index, const QString& text) { setTabText(index, Escaped(text)); }
 
 QString CGroupTab::ItemText(int index) const { return Unescaped(tabText(index)); }
+
+void CGroupTab::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_onRClick) {
+        QTabWidget::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    m_onRClick();
+}
 
 }  // namespace tovi

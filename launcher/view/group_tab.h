@@ -3,6 +3,7 @@
 // The slot buttons stand on the tab's face as the form's own controls, not as pages.
 
 #include <QTabWidget>
+#include <functional>
 
 namespace tovi {
 
@@ -18,6 +19,14 @@ public:
     QString ItemText(int index) const;
     int GetCurSel() const { return currentIndex(); }
     void SetCurSel(int index) { setCurrentIndex(index); }
+    // Told of a right click anywhere on the control, on a tab or on its face.
+    void SetRightClickHandler(std::function<void()> handler) { m_onRClick = std::move(handler); }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::function<void()> m_onRClick;
 };
 
 }  // namespace tovi

@@ -6,6 +6,7 @@
 #include "form_colours.h"
 #include "group_tab.h"
 #include "history_list.h"
+#include "launcher/play/game_play.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/japanese_ui.h"
 #include "stat_label.h"
@@ -18,8 +19,11 @@ constexpr int kFormHeightUnits = 215;
 constexpr int kFormFontTenths = 90;
 }  // namespace
 
-CToviView::CToviView(CToviDoc& doc)
-    : m_pDoc(&doc), m_editBrush(colours::kEditBrush), m_staticBrush(colours::kStaticBrush) {
+CToviView::CToviView(CToviDoc& doc, PlayServices* play)
+    : m_pDoc(&doc),
+      m_editBrush(colours::kEditBrush),
+      m_staticBrush(colours::kStaticBrush),
+      m_play(play ? std::make_unique<GamePlay>(*play) : nullptr) {
     // The form's font: what every control without a font of its own is drawn in.
     setFont(platform::PointFont(platform::kPGothicFace, kFormFontTenths));
 }
@@ -33,6 +37,7 @@ void CToviView::OnInitialUpdate() {
     m_groupTab->SetCurSel(0);
     // Connected only now, so building the tabs switches no group.
     connect(m_groupTab, &QTabWidget::currentChanged, this, &CToviView::OnClickGroupTab);
+    m_groupTab->SetRightClickHandler([this] { OnRClickGroupTab(); });
     ShowGroupTitles();
     ShowGroupIcons();
     ApplyFonts();

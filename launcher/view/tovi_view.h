@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "cmd_ui.h"
 #include "launcher/catalogue/tovi_doc.h"
@@ -21,13 +22,16 @@ class CGroupTab;
 class CStatLabel;
 class CStatField;
 class CHistoryList;
+class GamePlay;
+struct PlayServices;
 
 class CToviView : public QWidget {
 public:
     // The form's controls end at (706, 330): the client area is never smaller.
     static constexpr QSize kMinClient{706, 330};
 
-    explicit CToviView(CToviDoc& doc);
+    // Without play services the view shows the catalogue but starts no game.
+    explicit CToviView(CToviDoc& doc, PlayServices* play = nullptr);
     ~CToviView() override;
 
     virtual void OnInitialUpdate();
@@ -51,8 +55,36 @@ public:
 
     // Commands by id; false for one the view does not handle.
     bool OnCommand(int id);
+    // The update pass of a menu item, before its popup of the menu bar opens.
     virtual void OnUpdateCommand(CCmdUI& ui);
+
+    // The slot commands, on the current slot (view_play.cpp, view_slot_commands.cpp).
     virtual void OnPlay();
+    void OnRegister();
+    void OnInitialise();
+    void OnDelete();
+    void OnCut();
+    void OnPaste();
+    // The group commands and the tabs' context menu (view_group_menu.cpp).
+    void OnNewGroup();
+    void OnRenameGroup();
+    void OnLoadGroup();
+    void OnRClickGroupTab();
+
+    // The update rules (view_menu_rules.cpp).
+    void OnUpdateSlotCommand(CCmdUI& ui);
+    void OnUpdateCut(CCmdUI& ui);
+    void OnUpdatePaste(CCmdUI& ui);
+    void OnUpdateAppExit(CCmdUI& ui);
+    void OnUpdateGroupCommand(CCmdUI& ui);
+
+    // From a successful start of a game until its play is recorded, in either mode: nothing
+    // may then change, move or play a slot, switch groups or end the launcher.
+    bool PlayInProgress() const;
+    // An Auto-mode play waits for its game: the window stays live and m_isPlaying stays 0.
+    bool InAutoWait() const { return PlayInProgress() && !m_isPlaying; }
+    // Whether the launcher may end now; while a game is played, says why not and refuses.
+    bool QueryClose();
 
     CToviDoc* m_pDoc;
     CViewFrame* m_pFrame = nullptr;  // null for a view shown on its own
@@ -72,7 +104,8 @@ public:
     QColor m_staticBrush;
     QFont m_labelFont;
     QFont m_listFont;
-    int m_isPlaying = 0;  // 1 while a manual-mode play waits for the user
+    int m_isPlaying = 0;               // 1 while a manual-mode play waits for the user
+    std::unique_ptr<GamePlay> m_play;  // null: no game can be started
 
 protected:
     enum class CtlColor { Edit, Static };
@@ -81,9 +114,12 @@ protected:
     void OnCtlColor(QWidget* control, CtlColor kind);
 
 private:
+    bool PlayAuto(GameSlot& slot);
+    bool PlayManual(GameSlot& slot);
     void CreateSlotControls();
     int CreateGroupTab();
     void CreateStatistics();
+    bool m_bRefusingClose = false;  // the refusal is on screen
 };
 
 }  // namespace tovi

@@ -54,7 +54,7 @@ void CToviView::ShowGroupIcons() {
 }
 
 void CToviView::OnClickGroupTab() {
-    if (m_isPlaying) {
+    if (PlayInProgress()) {
         // The group in play stays shown: what the tab shows is what the commands act on.
         m_groupTab->SetCurSel(m_pDoc->m_nCurGroup);
         return;
@@ -71,7 +71,7 @@ void CToviView::OnClickGroupTab() {
 
 void CToviView::OnButtonChecked(int index) {
     if (!IsSlotIndex(index)) return;
-    if (m_isPlaying) {
+    if (PlayInProgress()) {
         // The check stays on the slot in play.
         if (IsSlotIndex(m_pDoc->m_nCurSlot) && index != m_pDoc->m_nCurSlot)
             m_gameButtons[At(m_pDoc->m_nCurSlot)]->setChecked(true);

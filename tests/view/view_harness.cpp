@@ -18,7 +18,7 @@ void ViewHarness::Open(const std::vector<FixtureGame>& games,
     WriteCatalogue(folder, games, names);
     doc = std::make_unique<CToviDoc>(env.services, folder.Executable());
     frame = std::make_unique<CMainFrame>();
-    view = new CountingView(*doc);
+    view = new CountingView(*doc, playServices);
     frame->SetView(view);
     view->OnInitialUpdate();
     frame->show();

@@ -1,6 +1,6 @@
 #pragma once
 // A launcher window on a catalogue fixture: document, frame and view as the application makes
-// them, with the play command counted instead of carried out.
+// them, with the play command counted, and carried out only when the test gives play services.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,10 @@ namespace tovi::test {
 class CountingView : public CToviView {
 public:
     using CToviView::CToviView;
-    void OnPlay() override { ++plays; }
+    void OnPlay() override {
+        ++plays;
+        if (m_play) CToviView::OnPlay();
+    }
     int plays = 0;
 };
 
@@ -41,6 +44,7 @@ protected:
 
     TempFolder folder;
     TestEnv env;
+    PlayServices* playServices = nullptr;  // set before Open to play games for real
     std::unique_ptr<CToviDoc> doc;
     std::unique_ptr<CMainFrame> frame;
     CountingView* view = nullptr;

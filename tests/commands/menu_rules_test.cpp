@@ -1,0 +1,135 @@
+// Which menu items are available before the first click, after it, with the clipboard full,
+// during a manual play and during an Auto-mode wait, and that nothing acts during the wait.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "command_harness.h"
+#include "launcher/res/command_ids.h"
+#include "launcher/view/game_button.h"
+#include "launcher/view/group_tab.h"
+#include "launcher/view/slot_chosen.h"
+
+namespace tovi::test {
+namespace {
+
+class MenuRules : public CommandHarness {};
+
+const char* const kStillPlaying = "ゲームがまだ実行中です．\nゲームを終了してから閉じてください．";
+
+TEST_F(MenuRules, SlotCommandsWaitForTheFirstClickCutAndPasteFollowTheClipboard) {
+    WriteGame("exit 0");
+    Open({{0, 0, "ゲームA", "", {60}}});
+    // Opened from the menu bar by a click, as the user does.
+    QAction* game = frame->menuBar()->actions()[res::kGamePopup];
+    QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {},
+                      frame->menuBar()->actionGeometry(game).center());
+    EXPECT_TRUE(frame->GetSubMenu(res::kGamePopup)->isVisible());
+    frame->GetSubMenu(res::kGamePopup)->hide();
+    EXPECT_FALSE(frame->FindCommand(res::ID_GAME_PLAY)->isEnabled());
+    EXPECT_EQ(MenuBar(), "exit new rename load cut");
+
+    // Before any click, cut acts on slot 0 of the current group.
+    EXPECT_TRUE(Choose(res::ID_GAME_CUT));
+    EXPECT_EQ(doc->m_bClipFull, 1);
+    EXPECT_EQ(view->m_titleFields[0]->text(), "");
+    EXPECT_EQ(MenuBar(), "exit new rename load paste");
+
+    Click(3);
+    EXPECT_EQ(MenuBar(), "exit new rename load play register init paste delete");
+    EXPECT_TRUE(Choose(res::ID_GAME_PASTE));
+    EXPECT_EQ(view->m_titleFields[3]->text(), "ゲームA");
+    EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
+}
+
+TEST_F(MenuRules, DuringAManualPlayTheSlotCommandsAndExitAreGray) {
+    WriteGame("exit 0");
+    Open({{0, 0, "ゲームA", "", {60}}});
+    doc->m_slot[0][0].m_nMode = 0;
+    Click(0);
+    bool seen = false;
+    During(
+        [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(view->m_isPlaying, 1);
+            EXPECT_EQ(MenuBar(), "new rename load cut");
+            dialog->findChild<QPushButton*>()->click();
+        },
+        seen);
+    Click(0);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(view->m_isPlaying, 0);
+    EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
+}
+
+// While an Auto-mode play waits the window is live: every way to change a slot, switch the
+// group, start another play or end the launcher is gray or refuses, and closing says why.
+TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
+    WriteGame("sleep 1");
+    Open({{0, 0, "ゲームA", "", {60}}, {0, 4, "ゲームB", "", {30}}, {3, 0, "ゲームC", "", {}}});
+    Click(0);
+    bool seen = false, stillWaiting = false;
+    During(
+        [&] {
+            ASSERT_TRUE(view->InAutoWait());
+            EXPECT_EQ(view->m_isPlaying, 0);
+            EXPECT_EQ(MenuBar(), "");
+            EXPECT_EQ(StyleOf(0), CTitleField::Style::Selected);
+
+            Click(4);  // neither selects nor plays
+            Click(0);
+            ClickTab(3);
+            EXPECT_EQ(doc->m_nCurSlot, 0);
+            EXPECT_EQ(CheckedButton(), 0);
+            EXPECT_EQ(doc->m_nCurGroup, 0);
+            EXPECT_EQ(view->m_groupTab->GetCurSel(), 0);
+
+            // Reached anyway, the commands refuse: no question, nothing changed.
+            for (int id : {res::ID_GAME_PLAY, res::ID_GAME_INIT, res::ID_GAME_DELETE,
+                           res::ID_GAME_CUT, res::ID_GAME_REGISTER})
+                frame->OnCommand(id);
+            EXPECT_TRUE(env.prompter.texts.empty());
+            EXPECT_EQ(doc->m_bClipFull, 0);
+            EXPECT_EQ(view->m_titleFields[0]->text(), "ゲームA");
+
+            // The context menus show every item gray.
+            bool popupSeen = false;
+            WhenPopup([](QMenu& m) { EXPECT_EQ(EnabledItems(m), ""); }, popupSeen);
+            RightClick(view->m_gameButtons[4], QPoint(5, 5));
+            EXPECT_TRUE(popupSeen);
+            WhenPopup([](QMenu& m) { EXPECT_EQ(EnabledItems(m), ""); }, popupSeen);
+            RightClick(view->m_groupTab, QPoint(100, 100));
+            EXPECT_TRUE(popupSeen);
+            EXPECT_EQ(doc->m_nCurSlot, 0);
+
+            EXPECT_FALSE(frame->close());
+            frame->OnCommand(res::ID_APP_EXIT);
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_EQ(env.prompter.texts, std::vector<std::string>(2, kStillPlaying));
+            env.clock.Set(2024, 5, 1, 10, 0, 7);
+            stillWaiting = view->InAutoWait();
+        },
+        seen);
+    env.clock.Set(2024, 5, 1, 10, 0, 0);
+    Click(0);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(stillWaiting) << "the checks ran while the game was still running";
+    EXPECT_EQ(Runs(), 1) << "no second play started";
+
+    // The game has ended: the play is shown and everything works again.
+    EXPECT_FALSE(view->PlayInProgress());
+    EXPECT_EQ(Statistics(), QStringList({"  0:00:07", "  0:01:07", "  0:00:33", "  2"}));
+    EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
+    ClickTab(3);
+    EXPECT_EQ(doc->m_nCurGroup, 3);
+    EXPECT_TRUE(frame->close());
+}
+
+}  // namespace
+}  // namespace tovi::test
