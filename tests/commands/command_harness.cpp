@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "launcher/res/command_ids.h"
@@ -38,6 +39,8 @@ std::string Join(const std::vector<std::string>& names) {
 void CommandHarness::TearDown() {
     // The view's play refers to the services here: the window goes first.
     frame.reset();
+    // Commands and plays leave the working folder in the program folder, which goes now.
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 
 void CommandHarness::WriteGame(const std::string& body) {

@@ -1,0 +1,146 @@
+// Initialise, delete, cut and paste from the menu: their questions, what they refresh and
+// what they do on disk, and that each starts in the program folder.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "command_harness.h"
+#include "launcher/res/command_ids.h"
+#include "launcher/view/game_button.h"
+#include "launcher/view/stat_field.h"
+
+namespace tovi::test {
+namespace {
+
+class SlotCommands : public CommandHarness {
+protected:
+    std::string LogIn(int group, const std::string& title) const {
+        return folder / (GroupName(group) + "/" + title + ".Log");
+    }
+};
+
+const QStringList kPlaceholders = {"***:**:**", "***:**:**", "***:**:**", "***"};
+const QStringList kTwoPlays = {"  0:00:30", "  0:01:30", "  0:00:45", "  2"};
+
+struct Answer {
+    const char* name;
+    bool yes;
+};
+
+class AskingCommand : public SlotCommands, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(AskingCommand, InitialiseAsksAndEmptiesTheHistoryOnlyOnYes) {
+    Open({{0, 2, "ゲームA", "", {60, 30}}});
+    Click(2);
+    std::string log = ReadFile(LogIn(0, "ゲームA"));
+    env.prompter.Answer({GetParam().yes});
+    EXPECT_TRUE(Choose(res::ID_GAME_INIT));
+    EXPECT_EQ(env.prompter.texts,
+              std::vector<std::string>{"【 ゲームA 】 の履歴を初期化してよろしいですか？"});
+    EXPECT_EQ(Statistics(), GetParam().yes ? kPlaceholders : kTwoPlays);
+    EXPECT_EQ(Rows().size(), GetParam().yes ? 0 : 2);
+    EXPECT_EQ(ReadFile(LogIn(0, "ゲームA")), GetParam().yes ? "" : log);
+}
+
+TEST_P(AskingCommand, DeleteAsksAndEmptiesTheSlotAndRemovesItsLogOnlyOnYes) {
+    Open({{0, 2, "ゲームA", "a.ico", {60, 30}}});
+    Click(2);
+    platform::IconHandle icon = view->m_gameButtons[2]->Icon();
+    ASSERT_NE(icon, nullptr);
+    env.prompter.Answer({GetParam().yes});
+    EXPECT_TRUE(Choose(res::ID_GAME_DELETE));
+    EXPECT_EQ(env.prompter.texts,
+              std::vector<std::string>{"【 ゲームA 】 を削除してよろしいですか？"});
+    bool yes = GetParam().yes;
+    EXPECT_EQ(view->m_titleFields[2]->text(), yes ? "" : "ゲームA");
+    EXPECT_EQ(view->m_gameButtons[2]->Icon(), yes ? nullptr : icon);
+    EXPECT_EQ(Statistics(), yes ? kPlaceholders : kTwoPlays);
+    EXPECT_EQ(Rows().size(), yes ? 0 : 2);
+    EXPECT_EQ(Exists(LogIn(0, "ゲームA")), !yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskingCommand,
+                         ::testing::Values(Answer{"Yes", true}, Answer{"No", false}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(SlotCommands, InitialiseAndDeleteRefuseWithoutAQuestionWhileAManualPlayWaits) {
+    Open({{0, 2, "ゲームA", "", {60, 30}}});
+    Click(2);
+    view->m_isPlaying = 1;
+    view->OnCommand(res::ID_GAME_INIT);
+    view->OnCommand(res::ID_GAME_DELETE);
+    view->m_isPlaying = 0;
+    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_EQ(view->m_titleFields[2]->text(), "ゲームA");
+    EXPECT_EQ(Statistics(), kTwoPlays);
+}
+
+TEST_F(SlotCommands, CutAndPasteAcrossGroupsMoveTheGameWithItsLog) {
+    Open({{0, 2, "ゲームA", "", {60, 30}}});
+    std::string log = ReadFile(LogIn(0, "ゲームA"));
+    Click(2);
+    EXPECT_TRUE(Choose(res::ID_GAME_CUT));
+    EXPECT_EQ(view->m_titleFields[2]->text(), "");
+    EXPECT_EQ(Statistics(), kPlaceholders);
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_TRUE(Exists(LogIn(0, "ゲームA"))) << "a cut leaves the log where it is";
+
+    ClickTab(2);
+    Click(6);
+    EXPECT_TRUE(Choose(res::ID_GAME_PASTE));
+    EXPECT_EQ(view->m_titleFields[6]->text(), "ゲームA");
+    EXPECT_EQ(Statistics(), kTwoPlays);
+    EXPECT_EQ(Rows().size(), 2);
+    EXPECT_FALSE(Exists(LogIn(0, "ゲームA")));
+    EXPECT_EQ(ReadFile(LogIn(2, "ゲームA")), log);
+    EXPECT_EQ(doc->m_bClipFull, 0);
+    EXPECT_TRUE(env.prompter.texts.empty());
+}
+
+TEST_F(SlotCommands, CutAndPasteWithinAGroupMoveNothingOnDisk) {
+    Open({{0, 2, "ゲームA", "", {60, 30}}});
+    Click(2);
+    EXPECT_TRUE(Choose(res::ID_GAME_CUT));
+    Click(9);
+    EXPECT_TRUE(Choose(res::ID_GAME_PASTE));
+    EXPECT_EQ(view->m_titleFields[9]->text(), "ゲームA");
+    EXPECT_EQ(Statistics(), kTwoPlays);
+    EXPECT_TRUE(Exists(LogIn(0, "ゲームA")));
+}
+
+TEST_F(SlotCommands, ARefusedCutOrPasteChangesNothingSaysNothingAndRefreshes) {
+    Open({{0, 2, "ゲームA", "", {60, 30}}, {0, 4, "ゲームB", "", {60}}});
+    Click(9);
+    EXPECT_TRUE(Choose(res::ID_GAME_CUT));  // an empty slot
+    EXPECT_EQ(doc->m_bClipFull, 0);
+    EXPECT_EQ(Statistics(), kPlaceholders);
+    EXPECT_FALSE(Choose(res::ID_GAME_PASTE)) << "gray with the clipboard empty";
+
+    Click(2);
+    EXPECT_TRUE(Choose(res::ID_GAME_CUT));
+    Click(4);
+    view->m_editCount->clear();
+    EXPECT_TRUE(Choose(res::ID_GAME_PASTE));  // onto a game
+    EXPECT_EQ(view->m_titleFields[4]->text(), "ゲームB");
+    EXPECT_EQ(Statistics()[3], "  1") << "refreshed all the same";
+    EXPECT_EQ(doc->m_bClipFull, 1);
+    EXPECT_TRUE(env.prompter.texts.empty());
+}
+
+TEST_F(SlotCommands, EveryCommandStartsInTheProgramFolder) {
+    Open({{0, 2, "ゲームA", "", {60, 30}}});
+    Click(5);  // an empty slot: every command starts, and does nothing else
+    for (int id : {res::ID_GAME_PLAY, res::ID_GAME_INIT, res::ID_GAME_DELETE, res::ID_GAME_CUT,
+                   res::ID_GAME_PASTE}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(chdir("/"), 0);
+        view->OnCommand(id);
+        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder.Path()));
+    }
+    EXPECT_TRUE(env.prompter.texts.empty());
+}
+
+}  // namespace
+}  // namespace tovi::test
