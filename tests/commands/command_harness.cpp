@@ -124,9 +124,4 @@ void CommandHarness::ClickItem(QMenu& popup, int id) {
     }
     ADD_FAILURE() << "no item " << id << " in the popup";
 }
-
-void CommandHarness::WaitForPlayEnd() {
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !view->PlayInProgress(); }, 10000));
-}
-
 }  // namespace tovi::test

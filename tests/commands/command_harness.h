@@ -48,8 +48,6 @@ protected:
     static void WhenPopup(std::function<void(QMenu&)> act, bool& seen);
     // Clicks the item of a command in an open popup.
     static void ClickItem(QMenu& popup, int id);
-    // Runs the event loop until the play under way has been recorded.
-    void WaitForPlayEnd();
 
     platform::LinuxProcesses processes;
     EventLoopProcessWait wait;
