@@ -124,4 +124,5 @@ void CommandHarness::ClickItem(QMenu& popup, int id) {
     }
     ADD_FAILURE() << "no item " << id << " in the popup";
 }
+
 }  // namespace tovi::test
