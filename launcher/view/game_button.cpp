@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -22,15 +23,10 @@ namespace tovi {
 namespace {
 constexpr int kFrame = 3;  // the raised dialog frame around the button
 
-using Handler = void (CToviView::*)();
-const std::array<std::pair<int, Handler>, 6> kCommands = {{
-    {res::ID_GAME_REGISTER, &CToviView::OnRegister},
-    {res::ID_GAME_INIT, &CToviView::OnInitialise},
-    {res::ID_GAME_PLAY, &CToviView::OnPlay},
-    {res::ID_GAME_DELETE, &CToviView::OnDelete},
-    {res::ID_GAME_CUT, &CToviView::OnCut},
-    {res::ID_GAME_PASTE, &CToviView::OnPaste},
-}};
+// The commands of the game popup; the button hands each to the view.
+constexpr std::array<int, 6> kCommands = {res::ID_GAME_REGISTER, res::ID_GAME_INIT,
+                                          res::ID_GAME_PLAY,     res::ID_GAME_DELETE,
+                                          res::ID_GAME_CUT,      res::ID_GAME_PASTE};
 }  // namespace
 
 void CGameButton::CreateAt(QWidget* parent, int x, int y) {
@@ -85,14 +81,9 @@ void CGameButton::OnContextMenu(const QPoint& screenPos) {
 }
 
 bool CGameButton::OnCommand(int id) {
-    if (!m_pView) return false;
-    for (const auto& [commandId, handler] : kCommands) {
-        if (commandId == id) {
-            (m_pView->*handler)();
-            return true;
-        }
-    }
-    return false;
+    if (!m_pView || std::find(kCommands.begin(), kCommands.end(), id) == kCommands.end())
+        return false;
+    return m_pView->OnCommand(id);
 }
 
 void CGameButton::OnToggled(bool checked) {
