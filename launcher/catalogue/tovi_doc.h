@@ -48,6 +48,9 @@ public:
     }
     platform::Services& Env() const { return *env_; }
 
+    // Every slot and group command starts here: a play leaves the working folder in the game's.
+    void EnterProgramFolder() { env_->files.ChangeDirectory(m_szExeFolder); }
+
     void InitPaths(const std::string& executablePath);
     int LoadSettings();
     void ReadGroupBlock(LineReader& file, int g);

@@ -114,6 +114,7 @@ protected:
     void OnCtlColor(QWidget* control, CtlColor kind);
 
 private:
+    void RefreshSlot();
     bool PlayAuto(GameSlot& slot);
     bool PlayManual(GameSlot& slot);
     void CreateSlotControls();

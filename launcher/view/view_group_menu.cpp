@@ -24,7 +24,7 @@ void CToviView::OnRClickGroupTab() {
     QMenu* popup = m_pFrame ? m_pFrame->GetSubMenu(res::kGroupPopup) : nullptr;
     if (!popup || !m_groupTab) return;
     bool playing = PlayInProgress();
-    if (!playing) m_pDoc->Env().files.ChangeDirectory(m_pDoc->m_szExeFolder);
+    if (!playing) m_pDoc->EnterProgramFolder();
     QPoint r = m_groupTab->mapToGlobal(QPoint(0, 0));
     int sel = m_groupTab->GetCurSel();
     QPoint at(r.x() + kTabWidth * sel + 5, r.y() + 5);

@@ -15,7 +15,7 @@ constexpr const char* kStillPlaying =
 void CToviView::OnPlay() {
     // A second play, from a second click or a context menu during an Auto-mode wait, is refused.
     if (PlayInProgress()) return;
-    m_pDoc->Env().files.ChangeDirectory(m_pDoc->m_szExeFolder);
+    m_pDoc->EnterProgramFolder();
     GameSlot& slot = m_pDoc->CurrentSlot();
     if (slot.m_szExePath.empty() || !m_play) return;
     if (!(slot.m_nMode ? PlayAuto(slot) : PlayManual(slot))) return;

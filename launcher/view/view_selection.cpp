@@ -61,7 +61,7 @@ void CToviView::OnClickGroupTab() {
     }
     int selected = m_groupTab->GetCurSel();
     if (selected < 0 || selected >= kGroupCount || selected == m_pDoc->m_nCurGroup) return;
-    m_pDoc->Env().files.ChangeDirectory(m_pDoc->m_szExeFolder);
+    m_pDoc->EnterProgramFolder();
     m_pDoc->m_nCurGroup = selected;
     ShowGroupTitles();
     ShowGroupIcons();

@@ -6,12 +6,20 @@
 
 namespace tovi {
 
+// The slot's button and title and its statistics, after a command changed the slot.
+void CToviView::RefreshSlot() {
+    ShowSlotTitle();
+    ShowSlotIcon();
+    ShowStatistics();
+    ShowHistory();
+}
+
 // Registering a game needs its dialog, which the launcher does not have yet.
 void CToviView::OnRegister() {}
 
 void CToviView::OnInitialise() {
     if (PlayInProgress()) return;
-    m_pDoc->Env().files.ChangeDirectory(m_pDoc->m_szExeFolder);
+    m_pDoc->EnterProgramFolder();
     m_pDoc->CurrentSlot().InitHistory();
     ShowStatistics();
     ShowHistory();
@@ -19,34 +27,25 @@ void CToviView::OnInitialise() {
 
 void CToviView::OnDelete() {
     if (PlayInProgress()) return;
-    m_pDoc->Env().files.ChangeDirectory(m_pDoc->m_szExeFolder);
+    m_pDoc->EnterProgramFolder();
     m_pDoc->CurrentSlot().DeleteEntry();
-    ShowSlotTitle();
-    ShowSlotIcon();
-    ShowStatistics();
-    ShowHistory();
+    RefreshSlot();
 }
 
 // A refused cut or paste changes nothing and says nothing; the display is refreshed all the
 // same.
 void CToviView::OnCut() {
     if (PlayInProgress()) return;
-    m_pDoc->Env().files.ChangeDirectory(m_pDoc->m_szExeFolder);
+    m_pDoc->EnterProgramFolder();
     m_pDoc->CutSlot();
-    ShowSlotTitle();
-    ShowSlotIcon();
-    ShowStatistics();
-    ShowHistory();
+    RefreshSlot();
 }
 
 void CToviView::OnPaste() {
     if (PlayInProgress()) return;
-    m_pDoc->Env().files.ChangeDirectory(m_pDoc->m_szExeFolder);
+    m_pDoc->EnterProgramFolder();
     m_pDoc->PasteSlot();
-    ShowSlotTitle();
-    ShowSlotIcon();
-    ShowStatistics();
-    ShowHistory();
+    RefreshSlot();
 }
 
 }  // namespace tovi
