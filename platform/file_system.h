@@ -1,6 +1,7 @@
 #pragma once
-// Files and folders. Every path here is CP932, as the catalogue holds it; the implementation
-// converts it for the system. A path that cannot be converted behaves like a missing file.
+// Files and folders. Every path here is in the file system's own form (UTF-8 bytes as the
+// system gives them): the program folder stays as the system names it, and only names taken
+// from the catalogue (CP932) are converted, by whoever joins them to a folder.
 
 #include <optional>
 #include <string>

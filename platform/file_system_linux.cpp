@@ -6,16 +6,10 @@
 
 #include <cstring>
 
-#include "cp932.h"
 #include "file_system.h"
 
 namespace tovi::platform {
 namespace {
-
-std::optional<std::string> Native(const std::string& cp932Path) {
-    if (cp932Path.empty()) return std::nullopt;
-    return Cp932ToUtf8(cp932Path);
-}
 
 // A file without any write permission bit stands for a read-only file: refused for writing
 // even to root, as a read-only attribute is to an administrator.
@@ -48,10 +42,9 @@ std::optional<std::string> ReadAll(int fd) {
 }
 
 // Opens an existing regular file; writable files only when `write` is set.
-int OpenExisting(const std::string& cp932Path, int flags, bool write) {
-    auto path = Native(cp932Path);
-    if (!path) return -1;
-    int fd = ::open(path->c_str(), flags | O_CLOEXEC);
+int OpenExisting(const std::string& path, int flags, bool write) {
+    if (path.empty()) return -1;
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (write && !HasWriteBit(st))) {
@@ -70,10 +63,9 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-FileKind LinuxFileSystem::Kind(const std::string& cp932Path) {
-    auto path = Native(cp932Path);
+FileKind LinuxFileSystem::Kind(const std::string& path) {
     struct stat st {};
-    if (!path || ::stat(path->c_str(), &st) != 0) return FileKind::Missing;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return FileKind::Missing;
     if (S_ISREG(st.st_mode)) return FileKind::File;
     if (S_ISDIR(st.st_mode))
         return HasWriteBit(st) ? FileKind::PlainDirectory : FileKind::Directory;
@@ -109,12 +101,11 @@ bool LinuxFileSystem::Append(const std::string& path, std::string_view bytes) {
     return ok;
 }
 
-bool LinuxFileSystem::CreateEmpty(const std::string& cp932Path) {
-    auto path = Native(cp932Path);
-    if (!path) return false;
+bool LinuxFileSystem::CreateEmpty(const std::string& path) {
+    if (path.empty()) return false;
     struct stat st {};
-    if (::stat(path->c_str(), &st) == 0 && S_ISREG(st.st_mode) && !HasWriteBit(st)) return false;
-    int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !HasWriteBit(st)) return false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
@@ -127,18 +118,17 @@ bool LinuxFileSystem::CanWrite(const std::string& path) {
     return true;
 }
 
-bool LinuxFileSystem::Replace(const std::string& cp932Path, std::string_view bytes) {
-    auto path = Native(cp932Path);
-    if (!path) return false;
-    std::string folder = FolderOf(*path);
+bool LinuxFileSystem::Replace(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return false;
+    std::string folder = FolderOf(path);
     std::string tmp = folder + "/.tovi-save-XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     struct stat st {};
-    if (::stat(path->c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmp.c_str(), path->c_str()) == 0;
+    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(tmp.c_str());
         return false;
@@ -151,38 +141,33 @@ bool LinuxFileSystem::Replace(const std::string& cp932Path, std::string_view byt
     return true;
 }
 
-bool LinuxFileSystem::MakeDirectory(const std::string& cp932Path) {
-    auto path = Native(cp932Path);
-    return path && ::mkdir(path->c_str(), 0755) == 0;
+bool LinuxFileSystem::MakeDirectory(const std::string& path) {
+    return !path.empty() && ::mkdir(path.c_str(), 0755) == 0;
 }
 
-bool LinuxFileSystem::Move(const std::string& cp932From, const std::string& cp932To) {
-    auto from = Native(cp932From);
-    auto to = Native(cp932To);
-    if (!from || !to) return false;
-    if (::renameat2(AT_FDCWD, from->c_str(), AT_FDCWD, to->c_str(), RENAME_NOREPLACE) == 0)
+bool LinuxFileSystem::Move(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty()) return false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without RENAME_NOREPLACE: check first, the program has one thread.
     struct stat st {};
-    if (::lstat(to->c_str(), &st) == 0) return false;
-    return ::rename(from->c_str(), to->c_str()) == 0;
+    if (::lstat(to.c_str(), &st) == 0) return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool LinuxFileSystem::Remove(const std::string& cp932Path, std::string* reason) {
-    auto path = Native(cp932Path);
-    if (!path) {
+bool LinuxFileSystem::Remove(const std::string& path, std::string* reason) {
+    if (path.empty()) {
         if (reason) *reason = std::strerror(ENOENT);
         return false;
     }
-    if (::unlink(path->c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) return true;
     if (reason) *reason = std::strerror(errno);
     return false;
 }
 
-bool LinuxFileSystem::ChangeDirectory(const std::string& cp932Path) {
-    auto path = Native(cp932Path);
-    return path && ::chdir(path->c_str()) == 0;
+bool LinuxFileSystem::ChangeDirectory(const std::string& path) {
+    return !path.empty() && ::chdir(path.c_str()) == 0;
 }
 
 }  // namespace tovi::platform

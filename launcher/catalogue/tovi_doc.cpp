@@ -55,8 +55,8 @@ void CToviDoc::LoadSlotHistory(GameSlot& slot, const std::string& folder) {
 }
 
 void CToviDoc::InitPaths(const std::string& executablePath) {
-    // The folder of the program file, whatever the file is called.
-    std::string exe = platform::Utf8ToCp932(executablePath).value_or(executablePath);
+    // The folder of the program file, whatever the file is called, as the file system names it.
+    const std::string& exe = executablePath;
     auto slash = exe.rfind('/');
     m_szExeFolder = slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
     m_szIniPath = m_szExeFolder + "Tovi.ini";

@@ -18,12 +18,14 @@ bool IsSafeName(std::string_view name) {
     return true;
 }
 
-std::optional<std::string> JoinSafe(const std::string& folder, std::string_view name,
+std::optional<std::string> JoinSafe(const std::string& folder, std::string_view cp932Name,
                                     std::string_view suffix) {
-    if (folder.empty() || !IsSafeName(name)) return std::nullopt;
+    if (folder.empty() || !IsSafeName(cp932Name)) return std::nullopt;
+    auto name = platform::Cp932ToUtf8(cp932Name);
+    if (!name) return std::nullopt;
     std::string path = folder;
     path += '/';
-    path += name;
+    path += *name;
     path += suffix;
     return path;
 }

@@ -12,8 +12,10 @@ namespace tovi {
 // CP932: a trail byte of a double-byte character that happens to equal '\\' is not a separator.
 bool IsSafeName(std::string_view cp932Name);
 
-// "folder/name" followed by `suffix`; nullopt when the folder is empty or the name is unsafe.
-std::optional<std::string> JoinSafe(const std::string& folder, std::string_view name,
+// "folder/name" followed by `suffix`, in the file system's form: the folder stays as it is and
+// the CP932 name is converted. nullopt when the folder is empty or the name is unsafe or cannot
+// be converted.
+std::optional<std::string> JoinSafe(const std::string& folder, std::string_view cp932Name,
                                     std::string_view suffix = {});
 
 }  // namespace tovi

@@ -102,7 +102,7 @@ void GameSlot::DeleteEntry() {
     if (path && env_->files.Remove(*path, &reason)) return;
     // The slot stays empty; the user learns which file is left and why.
     std::string text = platform::Cp932Sub(kRemoveFailed, title);
-    if (path) text += "\n\n" + *path;
+    if (path) text += "\n\n" + platform::Utf8ToCp932(*path).value_or(*path);
     text += "\n" + platform::Utf8ToCp932(reason).value_or(reason);
     env_->prompter.Show(text);
 }

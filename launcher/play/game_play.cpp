@@ -31,7 +31,7 @@ int GamePlay::StartPlay(GameSlot& slot) {
         prompter.Show(platform::Cp932(kStartFailed));
         return 0;
     }
-    s_.env.files.ChangeDirectory(command->folder);
+    s_.env.files.ChangeDirectory(platform::Cp932ToUtf8(command->folder).value_or(""));
     // Stamped after the CD prompt: the time spent there is no part of the play.
     slot.m_history[static_cast<std::size_t>(slot.m_nPlayCount)].start.StampNow(s_.env.clock);
     m_hProcess = s_.processes.Start(*command);
@@ -39,7 +39,7 @@ int GamePlay::StartPlay(GameSlot& slot) {
         prompter.Show(platform::Cp932(kStartFailed));
         return 0;
     }
-    m_szGameFolder = command->folder;
+    m_szGameFolder = platform::Cp932ToUtf8(command->folder).value_or("");
     slot_ = &slot;
     return 1;
 }

@@ -55,7 +55,7 @@ TEST_F(ClipboardTest, PasteOntoAnExistingLogLeavesBothFilesAndUsesTheTargetOne) 
     doc->PasteSlot();
     EXPECT_EQ(ReadFile(dir / "アクション/ソフト表示.Log"), kRecord);
     EXPECT_EQ(ReadFile(dir / "RPG/ソフト表示.Log"), "");
-    EXPECT_EQ(doc->m_slot[1][0].LogPath(), doc->m_szGroupFolder[1] + "/" + J("ソフト表示.Log"));
+    EXPECT_EQ(doc->m_slot[1][0].LogPath(), doc->m_szGroupFolder[1] + "/ソフト表示.Log");
 }
 
 TEST_F(ClipboardTest, RefusedCutsAndPastesChangeNothing) {

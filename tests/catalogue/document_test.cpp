@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "catalogue_fixture.h"
 
 namespace tovi::test {
@@ -28,6 +30,25 @@ TEST_F(CatalogueTest, TheProgramFolderIsThatOfTheProgramWhateverItIsCalled) {
     EXPECT_TRUE(Exists(Ini()));
 }
 
+// A folder name CP932 cannot hold (an accented letter, an emoji) is used as the system names
+// it: the catalogue and its group folders are found there and nowhere else.
+TEST_F(CatalogueTest, AProgramFolderNamedOutsideCp932HoldsItsOwnCatalogue) {
+    std::string folder = dir / "Spiel é 😀";
+    MakeDir(folder);
+    doc = std::make_unique<CToviDoc>(env.services, folder + "/tovi");
+    EXPECT_TRUE(Exists(folder + "/Tovi.ini"));
+    EXPECT_TRUE(Exists(folder + "/無題01"));
+    doc->m_slot[0][0].m_szTitle = "Game";
+    Close();
+    EXPECT_NE(ReadFile(folder + "/Tovi.ini").find("\nGame\n"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    WriteFile(folder + "/無題01/Game.Log", "");
+    env.prompter.texts.clear();
+    doc = std::make_unique<CToviDoc>(env.services, folder + "/tovi");
+    EXPECT_EQ(U(doc->m_szGroupName[7]), "無題08");
+    EXPECT_TRUE(env.prompter.texts.empty());
+}
+
 TEST_F(CatalogueTest, CreateGroupFolderSaysSoForAnExistingFolderAndFailsSilentlyOtherwise) {
     InstallSample();
     CToviDoc& d = Open();
@@ -35,7 +56,7 @@ TEST_F(CatalogueTest, CreateGroupFolderSaysSoForAnExistingFolderAndFailsSilently
     d.m_szGroupName[4] = J("新規");
     EXPECT_EQ(d.CreateGroupFolder(), 1);
     EXPECT_TRUE(Exists(dir / "新規"));
-    EXPECT_EQ(d.m_szGroupFolder[4], dir.Path() + "//" + J("新規"));
+    EXPECT_EQ(d.m_szGroupFolder[4], dir.Path() + "//新規");
     EXPECT_EQ(d.CreateGroupFolder(), 0);
     EXPECT_EQ(env.prompter.texts, std::vector<std::string>{"そのディレクトリは既に存在します."});
     d.m_szGroupName[4] = "..";  // never a path

@@ -43,7 +43,7 @@ TEST_F(CatalogueTest, AReferenceCatalogueLoadsAndIsWrittenBackByteForByte) {
     CToviDoc& d = Open();
     EXPECT_TRUE(env.prompter.texts.empty()) << env.prompter.texts.front();
     EXPECT_EQ(U(d.m_szGroupName[0]), "アクション");
-    EXPECT_EQ(d.m_szGroupFolder[0], dir.Path() + "//" + J("アクション"));
+    EXPECT_EQ(d.m_szGroupFolder[0], dir.Path() + "//アクション");
     const GameSlot& a = d.m_slot[0][0];
     EXPECT_EQ(U(a.m_szTitle), "ソフト表示");
     EXPECT_EQ(a.m_szExePath, "/games/a/run.sh");

@@ -41,7 +41,7 @@ protected:
         MakeDir(dir / "games");
         WriteFile(Log(), "");
         slot.m_szTitle = J("テスト");
-        slot.SetFolder(J(dir / "グループ"));
+        slot.SetFolder(dir / "グループ");
         slot.m_nMode = 1;
         Load();
         // The view starts every play in the program folder.
