@@ -26,20 +26,22 @@ struct FullCatalogue {
             log += tovi::play_log::FormatRecord(r, i);
         }
         {
-            auto doc = std::make_unique<tovi::CToviDoc>(env.services, dir.Executable());
+            auto doc = std::make_unique<tovi::ToviDoc>(env.services, dir.Executable());
             for (int g = 0; g < tovi::kGroupCount; ++g)
                 for (int s = 0; s < tovi::kSlotsPerGroup; ++s) {
-                    tovi::GameSlot& slot = doc->m_slot[g][s];
-                    slot.m_szTitle = "Game " + std::to_string(g * 100 + s);
-                    slot.m_szExePath = "/usr/games/game" + std::to_string(s) + " --fullscreen";
-                    slot.m_cDrive = 'R';
-                    slot.m_nMode = 1;
-                    tovi::test::WriteFile(dir.Path() + "/" + tovi::test::U(doc->m_szGroupName[g]) +
-                                              "/" + slot.m_szTitle + ".Log",
-                                          log);
+                    std::string title = "Game " + std::to_string(g * 100 + s);
+                    doc->Slot(g, s).RestoreEntry(
+                        tovi::SlotEntry{title,
+                                        "/usr/games/game" + std::to_string(s) + " --fullscreen",
+                                        {},
+                                        'R',
+                                        1});
+                    tovi::test::WriteFile(
+                        dir.Path() + "/" + tovi::test::U(doc->GroupName(g)) + "/" + title + ".Log",
+                        log);
                 }
         }
-        env.prompter.texts.clear();
+        env.prompter.Take();  // the first start's message
     }
     TempFolder dir;
     TestEnv env;
@@ -48,8 +50,8 @@ struct FullCatalogue {
 void BM_StartUpWithFullHistories(benchmark::State& state) {
     FullCatalogue fixture;
     for (auto _ : state) {
-        auto doc = std::make_unique<tovi::CToviDoc>(fixture.env.services, fixture.dir.Executable());
-        benchmark::DoNotOptimize(doc->m_slot[7][14].m_nPlayCount);
+        auto doc = std::make_unique<tovi::ToviDoc>(fixture.env.services, fixture.dir.Executable());
+        benchmark::DoNotOptimize(doc->Slot(7, 14).PlayCount());
         state.PauseTiming();
         doc.reset();  // the save is measured on its own below
         state.ResumeTiming();
@@ -60,7 +62,7 @@ BENCHMARK(BM_StartUpWithFullHistories)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSettings(benchmark::State& state) {
     FullCatalogue fixture;
-    tovi::CToviDoc doc(fixture.env.services, fixture.dir.Executable());
+    tovi::ToviDoc doc(fixture.env.services, fixture.dir.Executable());
     for (auto _ : state) benchmark::DoNotOptimize(doc.SaveSettings());
 }
 BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMillisecond);

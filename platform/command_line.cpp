@@ -52,11 +52,4 @@ std::optional<CommandLine> SplitCommandLine(
     return std::nullopt;
 }
 
-std::string FolderPart(const std::string& program) {
-    auto slash = program.rfind('/');
-    if (slash == std::string::npos) return {};
-    if (slash == 0) return "/";
-    return program.substr(0, slash);
-}
-
 }  // namespace tovi::platform

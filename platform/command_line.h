@@ -26,8 +26,4 @@ struct CommandLine {
 std::optional<CommandLine> SplitCommandLine(
     std::string_view text, const std::function<bool(const std::string&)>& isProgram);
 
-// The program's folder part: the text before its last '/' ("/" for a program at the root);
-// empty when the program has no folder part.
-std::string FolderPart(const std::string& program);
-
 }  // namespace tovi::platform

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "file_system.h"
+#include "paths.h"
 
 namespace tovi::platform {
 namespace {
@@ -52,13 +53,6 @@ int OpenExisting(const std::string& path, int flags, bool write) {
         return -1;
     }
     return fd;
-}
-
-std::string FolderOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
 }
 
 }  // namespace
@@ -120,7 +114,8 @@ bool LinuxFileSystem::CanWrite(const std::string& path) {
 
 bool LinuxFileSystem::Replace(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    std::string folder = FolderOf(path);
+    std::string folder = FolderPart(path);
+    if (folder.empty()) folder = ".";
     std::string tmp = folder + "/.tovi-save-XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;

@@ -12,6 +12,7 @@
 
 #include "cp932.h"
 #include "game_process_linux.h"
+#include "paths.h"
 #include "processes.h"
 
 extern char** environ;

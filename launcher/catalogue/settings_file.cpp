@@ -32,10 +32,11 @@ void Line(std::string& out, std::string_view text) {
 }
 }  // namespace
 
-void CToviDoc::ReadGroupBlock(LineReader& file, int g) {
-    auto& name = m_szGroupName[Index(g, kGroupCount)];
+void ToviDoc::ReadGroupBlock(LineReader& file, int g) {
+    std::size_t gi = Index(g, kGroupCount);
     // One scratch line serves every line that is not a value, so past the end of the file the
-    // drive and mode come from the last such line read, as they always have.
+    // drive and mode come from the last such line read, as they always have; a value whose line
+    // is missing keeps what the slot held.
     std::string scratch;
     auto intoScratch = [&] {
         if (auto l = file.Next()) scratch = std::move(*l);
@@ -44,37 +45,40 @@ void CToviDoc::ReadGroupBlock(LineReader& file, int g) {
         if (auto l = file.Next()) field = std::move(*l);
     };
     intoScratch();
-    if (!scratch.empty() && scratch[0] == '@') name = scratch.substr(1);
-    for (auto& slot : m_slot[Index(g, kGroupCount)]) {
+    if (!scratch.empty() && scratch[0] == '@') groupNames_[gi] = scratch.substr(1);
+    for (auto& slot : slots_[gi]) {
+        SlotEntry entry = slot.Entry();
         intoScratch();
-        into(slot.m_szTitle);
-        into(slot.m_szExePath);
-        into(slot.m_szIconPath);
+        into(entry.title);
+        into(entry.programPath);
+        into(entry.iconPath);
         intoScratch();
-        slot.m_cDrive = scratch.empty() ? 0 : scratch[0];
+        entry.drive = scratch.empty() ? 0 : scratch[0];
         intoScratch();
-        slot.m_nMode = static_cast<signed char>(scratch.empty() ? 0 : scratch[0]) - 48;
-        slot.LoadIcon();
+        entry.mode = static_cast<signed char>(scratch.empty() ? 0 : scratch[0]) - 48;
+        slot.RestoreEntry(std::move(entry));
         for (int i = 0; i < 5; ++i) intoScratch();
     }
+    // The group's icons come from the entries just read, the next time it is shown.
+    iconsLoaded_[gi] = false;
 }
 
-void CToviDoc::WriteGroupBlock(std::string& out, int g) const {
+void ToviDoc::WriteGroupBlock(std::string& out, int g) const {
     std::size_t gi = Index(g, kGroupCount);
     out += '@';
-    Line(out, OneLine(m_szGroupName[gi], kMaxGroupName));
+    Line(out, OneLine(groupNames_[gi], kMaxGroupName));
     for (int i = 0; i < kSlotsPerGroup; ++i) {
-        const GameSlot& slot = m_slot[gi][static_cast<std::size_t>(i)];
+        const SlotEntry& slot = slots_[gi][static_cast<std::size_t>(i)].Entry();
         char header[40];
         std::snprintf(header, sizeof header, "[%02d]----------------------", i);
         Line(out, header);
         if (slot.IsRegistered()) {
-            Line(out, OneLine(slot.m_szTitle));
-            Line(out, OneLine(slot.m_szExePath));
-            Line(out, OneLine(slot.m_szIconPath));
-            bool lineSafe = slot.m_cDrive != 0 && slot.m_cDrive != '\n' && slot.m_cDrive != '\r';
-            Line(out, lineSafe ? std::string_view(&slot.m_cDrive, 1) : std::string_view());
-            Line(out, std::to_string(slot.m_nMode));
+            Line(out, OneLine(slot.title));
+            Line(out, OneLine(slot.programPath));
+            Line(out, OneLine(slot.iconPath));
+            bool lineSafe = slot.drive != 0 && slot.drive != '\n' && slot.drive != '\r';
+            Line(out, lineSafe ? std::string_view(&slot.drive, 1) : std::string_view());
+            Line(out, std::to_string(slot.mode));
         } else {
             out.append(5, '\n');
         }
@@ -82,54 +86,50 @@ void CToviDoc::WriteGroupBlock(std::string& out, int g) const {
     }
 }
 
-int CToviDoc::LoadSettings() {
+bool ToviDoc::LoadSettings() {
     platform::FileSystem& files = env_->files;
-    if (files.Kind(m_szIniPath) != platform::FileKind::Missing) {
-        auto content = files.Read(m_szIniPath);
+    if (files.Kind(iniPath_) != platform::FileKind::Missing) {
+        auto content = files.Read(iniPath_);
         if (!content) {
-            m_bSettingsUnreadable = true;
+            settingsUnreadable_ = true;
             Say(kIniAbnormal);
-            return 0;
+            return false;
         }
         LineReader reader(*content, kMaxSettingsLine);
         for (int g = 0; g < kGroupCount; ++g) ReadGroupBlock(reader, g);
         FormatGroupFolders();
-        return 1;
+        return true;
     }
     for (int g = 0; g < kGroupCount; ++g) {
         char number[8];
         std::snprintf(number, sizeof number, "%02d", g + 1);
-        m_szGroupName[static_cast<std::size_t>(g)] = platform::Cp932("無題") + number;
+        groupNames_[static_cast<std::size_t>(g)] = platform::Cp932("無題") + number;
     }
     Say(kIniNotFound);
-    files.CreateEmpty(m_szIniPath);
-    for (int g = 0; g < kGroupCount; ++g) {
-        m_nCurGroup = g;
-        CreateGroupFolder();
-    }
-    m_nCurGroup = 0;
-    return 0;
+    files.CreateEmpty(iniPath_);
+    for (int g = 0; g < kGroupCount; ++g) CreateGroupFolder(g);
+    return false;
 }
 
-int CToviDoc::SaveSettings() {
-    if (m_bSettingsUnreadable) {
+bool ToviDoc::SaveSettings() {
+    if (settingsUnreadable_) {
         // The catalogue in memory is the empty one: writing it would wipe the user's file.
         Say(kSaveWithheld);
-        return 0;
+        return false;
     }
     platform::FileSystem& files = env_->files;
-    if (!files.CanWrite(m_szIniPath)) {
+    if (!files.CanWrite(iniPath_)) {
         Say(kSaveFailed);
-        return 0;
+        return false;
     }
     std::string content;
     content.reserve(32 * 1024);
     for (int g = 0; g < kGroupCount; ++g) WriteGroupBlock(content, g);
-    if (!files.Replace(m_szIniPath, content)) {
+    if (!files.Replace(iniPath_, content)) {
         Say(kSaveFailed);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 }  // namespace tovi

@@ -4,6 +4,7 @@
 
 #include "launcher/history/safe_name.h"
 #include "platform/cp932.h"
+#include "platform/paths.h"
 
 namespace tovi {
 namespace {
@@ -17,122 +18,123 @@ std::array<T, sizeof...(I)> MakeArray(Make&& make, std::index_sequence<I...>) {
 }
 }  // namespace
 
-CToviDoc::CToviDoc(platform::Services& env, const std::string& executablePath)
-    : m_slot(MakeArray<std::array<GameSlot, kSlotsPerGroup>>(
+ToviDoc::ToviDoc(platform::Services& env, const std::string& executablePath)
+    : env_(&env),
+      slots_(MakeArray<std::array<GameSlot, kSlotsPerGroup>>(
           [&] {
               return MakeArray<GameSlot>([&] { return GameSlot(env); },
                                          std::make_index_sequence<kSlotsPerGroup>());
           },
           std::make_index_sequence<kGroupCount>())),
-      m_clip(env),
-      env_(&env) {
+      clip_(env) {
     InitPaths(executablePath);
-    if (LoadSettings() == 0) {
-        for (auto& group : m_slot) {
-            for (auto& slot : group) {
-                slot.m_szTitle.clear();
-                slot.m_szExePath.clear();
-                slot.m_szIconPath.clear();
-                slot.m_cDrive = 0;
-            }
-        }
+    if (!LoadSettings()) {
+        // Nothing was read: every slot is empty, with no drive at all.
+        for (auto& group : slots_)
+            for (auto& slot : group) slot.RestoreEntry(SlotEntry{{}, {}, {}, 0, slot.Mode()});
     }
     for (int g = 0; g < kGroupCount; ++g)
-        for (auto& slot : m_slot[static_cast<std::size_t>(g)])
-            if (slot.IsRegistered())
-                LoadSlotHistory(slot, m_szGroupFolder[static_cast<std::size_t>(g)]);
+        for (auto& slot : slots_[static_cast<std::size_t>(g)])
+            if (slot.IsRegistered()) LoadSlotHistory(slot, GroupFolder(g));
 }
 
-CToviDoc::~CToviDoc() { SaveSettings(); }
+ToviDoc::~ToviDoc() { SaveSettings(); }
 
-void CToviDoc::Say(const char* utf8Text) const { env_->prompter.Show(platform::Cp932(utf8Text)); }
+void ToviDoc::Say(const char* utf8Text) const { env_->prompter.Show(platform::Cp932(utf8Text)); }
 
-void CToviDoc::LoadSlotHistory(GameSlot& slot, const std::string& folder) {
+void ToviDoc::SelectGroup(int g) {
+    if (g >= 0 && g < kGroupCount) currentGroup_ = g;
+}
+
+void ToviDoc::SelectSlot(int s) {
+    if (s >= 0 && s < kSlotsPerGroup) currentSlot_ = s;
+}
+
+void ToviDoc::LoadSlotHistory(GameSlot& slot, const std::string& folder) {
     slot.SetFolder(folder);
-    slot.LoadPlayCount();
-    slot.AllocHistory();
     slot.LoadHistory();
 }
 
-void CToviDoc::InitPaths(const std::string& executablePath) {
+void ToviDoc::InitPaths(const std::string& executablePath) {
     // The folder of the program file, whatever the file is called, as the file system names it.
-    const std::string& exe = executablePath;
-    auto slash = exe.rfind('/');
-    m_szExeFolder = slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
-    m_szIniPath = m_szExeFolder + "Tovi.ini";
+    exeFolder_ = platform::ContainingFolder(executablePath);
+    iniPath_ = exeFolder_ + "Tovi.ini";
 }
 
-void CToviDoc::FormatGroupFolders() {
+void ToviDoc::SetGroupName(int g, std::string name) {
+    std::size_t gi = Index(g, kGroupCount);
+    groupNames_[gi] = std::move(name);
+    groupFolders_[gi] = JoinSafe(exeFolder_, groupNames_[gi]).value_or("");
+}
+
+void ToviDoc::FormatGroupFolders() {
     for (std::size_t g = 0; g < kGroupCount; ++g)
-        m_szGroupFolder[g] = JoinSafe(m_szExeFolder, m_szGroupName[g]).value_or("");
+        groupFolders_[g] = JoinSafe(exeFolder_, groupNames_[g]).value_or("");
 }
 
-int CToviDoc::CreateGroupFolder() {
-    std::size_t g = Index(m_nCurGroup, kGroupCount);
-    auto path = JoinSafe(m_szExeFolder, m_szGroupName[g]);
-    m_szGroupFolder[g] = path.value_or("");
-    if (!path) return 0;
+bool ToviDoc::CreateGroupFolder(int g) {
+    std::size_t gi = Index(g, kGroupCount);
+    auto path = JoinSafe(exeFolder_, groupNames_[gi]);
+    groupFolders_[gi] = path.value_or("");
+    if (!path) return false;
     if (env_->files.Kind(*path) == platform::FileKind::PlainDirectory) {
         Say(kFolderExists);
-        return 0;
+        return false;
     }
-    return env_->files.MakeDirectory(*path) ? 1 : 0;
+    return env_->files.MakeDirectory(*path);
 }
 
-int CToviDoc::IsGroupNameFree(const std::string& name) {
-    for (const auto& existing : m_szGroupName) {
+bool ToviDoc::IsGroupNameFree(const std::string& name) {
+    for (const auto& existing : groupNames_) {
         if (existing == name) {
             Say(kGroupLoaded);
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
-void CToviDoc::ClearGroup() {
-    for (auto& slot : m_slot[Index(m_nCurGroup, kGroupCount)]) slot.Clear();
+void ToviDoc::ClearGroup(int g) {
+    for (auto& slot : slots_[Index(g, kGroupCount)]) slot.Clear();
 }
 
-int CToviDoc::ReloadGroup() {
+void ToviDoc::ReloadGroup(int g) {
     FormatGroupFolders();
-    std::size_t g = Index(m_nCurGroup, kGroupCount);
-    for (auto& slot : m_slot[g])
-        if (slot.IsRegistered()) LoadSlotHistory(slot, m_szGroupFolder[g]);
-    return 1;
+    std::size_t gi = Index(g, kGroupCount);
+    for (auto& slot : slots_[gi])
+        if (slot.IsRegistered()) LoadSlotHistory(slot, groupFolders_[gi]);
 }
 
-void CToviDoc::LoadGroupIcons() {
-    std::size_t g = Index(m_nCurGroup, kGroupCount);
-    if (m_bIconsLoaded[g]) return;
-    for (auto& slot : m_slot[g]) slot.LoadIcon();
-    m_bIconsLoaded[g] = 1;
+void ToviDoc::LoadGroupIcons(int g) {
+    std::size_t gi = Index(g, kGroupCount);
+    if (iconsLoaded_[gi]) return;
+    for (auto& slot : slots_[gi]) slot.LoadIcon();
+    iconsLoaded_[gi] = true;
 }
 
-int CToviDoc::CutSlot() {
+bool ToviDoc::CutSlot() {
     GameSlot& slot = CurrentSlot();
-    if (!slot.IsRegistered() || m_bClipFull) return -1;
-    m_clip.CopyFrom(slot);
+    if (!slot.IsRegistered() || clipFull_) return false;
+    clip_.CopyFrom(slot);
     slot.Clear();
-    m_nClipGroup = m_nCurGroup;
-    m_bClipFull = 1;
-    return 1;
+    clipGroup_ = currentGroup_;
+    clipFull_ = true;
+    return true;
 }
 
-int CToviDoc::PasteSlot() {
+bool ToviDoc::PasteSlot() {
     GameSlot& slot = CurrentSlot();
-    if (slot.IsRegistered() || !m_bClipFull) return -1;
-    slot.CopyFrom(m_clip);
-    std::size_t to = Index(m_nCurGroup, kGroupCount);
-    std::size_t from = Index(m_nClipGroup, kGroupCount);
-    if (from != to) {
-        auto src = JoinSafe(m_szGroupFolder[from], m_clip.m_szTitle, ".Log");
-        auto dst = JoinSafe(m_szGroupFolder[to], m_clip.m_szTitle, ".Log");
+    if (slot.IsRegistered() || !clipFull_) return false;
+    slot.CopyFrom(clip_);
+    if (clipGroup_ != currentGroup_) {
+        auto from = JoinSafe(GroupFolder(clipGroup_), clip_.Title(), ".Log");
+        auto to = JoinSafe(GroupFolder(currentGroup_), clip_.Title(), ".Log");
         // A log of that title already in the target stays, and the pasted game uses it.
-        if (src && dst) env_->files.Move(*src, *dst);
+        if (from && to) env_->files.Move(*from, *to);
     }
-    slot.SetFolder(m_szGroupFolder[to]);
-    m_bClipFull = 0;
-    return 0;
+    slot.SetFolder(GroupFolder(currentGroup_));
+    clipFull_ = false;
+    return true;
 }
 
 }  // namespace tovi

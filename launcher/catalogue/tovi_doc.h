@@ -19,51 +19,61 @@ inline constexpr std::size_t kMaxSettingsLine = 255;
 // The header line "@name" is read within the same limit, so a group name keeps one byte less.
 inline constexpr std::size_t kMaxGroupName = kMaxSettingsLine - 1;
 
-class CToviDoc {
+class ToviDoc {
 public:
-    // `executablePath` is the running program's full path (UTF-8).
-    CToviDoc(platform::Services& env, const std::string& executablePath);
-    ~CToviDoc();
-    CToviDoc(const CToviDoc&) = delete;
-    CToviDoc& operator=(const CToviDoc&) = delete;
+    // `executablePath` is the running program's full path, as the file system names it.
+    ToviDoc(platform::Services& env, const std::string& executablePath);
+    ~ToviDoc();
+    ToviDoc(const ToviDoc&) = delete;
+    ToviDoc& operator=(const ToviDoc&) = delete;
 
-    // Paths and text are CP932. The view reads and changes these fields directly.
-    std::string m_szExeFolder;  // ends with '/'
-    std::string m_szIniPath;
-    std::array<std::string, kGroupCount> m_szGroupFolder;  // empty while no safe path exists
-    std::array<int, kGroupCount> m_bIconsLoaded{};
-    std::array<std::string, kGroupCount> m_szGroupName;
-    std::array<std::array<GameSlot, kSlotsPerGroup>, kGroupCount> m_slot;
-    int m_nCurGroup = 0;
-    int m_nCurSlot = 0;
-    GameSlot m_clip;
-    int m_bClipFull = 0;
-    int m_nClipGroup = 0;
-
-    GameSlot& CurrentSlot() {
-        return m_slot[Index(m_nCurGroup, kGroupCount)][Index(m_nCurSlot, kSlotsPerGroup)];
-    }
-    const GameSlot& CurrentSlot() const {
-        return m_slot[Index(m_nCurGroup, kGroupCount)][Index(m_nCurSlot, kSlotsPerGroup)];
+    // Folders are in the file system's form; names are CP932.
+    const std::string& ExeFolder() const { return exeFolder_; }  // ends with '/'
+    const std::string& IniPath() const { return iniPath_; }
+    const std::string& GroupName(int g) const { return groupNames_[Index(g, kGroupCount)]; }
+    // Gives group g a new name; its folder path follows the name.
+    void SetGroupName(int g, std::string name);
+    // Empty while the group's name gives no safe folder.
+    const std::string& GroupFolder(int g) const { return groupFolders_[Index(g, kGroupCount)]; }
+    GameSlot& Slot(int g, int s) { return slots_[Index(g, kGroupCount)][Index(s, kSlotsPerGroup)]; }
+    const GameSlot& Slot(int g, int s) const {
+        return slots_[Index(g, kGroupCount)][Index(s, kSlotsPerGroup)];
     }
     platform::Services& Env() const { return *env_; }
 
-    // Every slot and group command starts here: a play leaves the working folder in the game's.
-    void EnterProgramFolder() { env_->files.ChangeDirectory(m_szExeFolder); }
+    // The group whose tab is shown and the slot the commands act on.
+    int CurrentGroup() const { return currentGroup_; }
+    int CurrentSlotIndex() const { return currentSlot_; }
+    GameSlot& CurrentSlot() { return Slot(currentGroup_, currentSlot_); }
+    const GameSlot& CurrentSlot() const { return Slot(currentGroup_, currentSlot_); }
+    void SelectGroup(int g);
+    void SelectSlot(int s);
 
-    void InitPaths(const std::string& executablePath);
-    int LoadSettings();
+    // Every slot and group command starts here: a play leaves the working folder in the game's.
+    void EnterProgramFolder() { env_->files.ChangeDirectory(exeFolder_); }
+
+    bool LoadSettings();
     void ReadGroupBlock(LineReader& file, int g);
     void WriteGroupBlock(std::string& file, int g) const;
-    int SaveSettings();
+    bool SaveSettings();
     void FormatGroupFolders();
-    int CreateGroupFolder();
-    int IsGroupNameFree(const std::string& name);
-    void ClearGroup();
-    int ReloadGroup();
-    void LoadGroupIcons();
-    int CutSlot();
-    int PasteSlot();
+    // Names group g's folder after the group and creates it; false when it exists already
+    // (said to the user) or cannot be created.
+    bool CreateGroupFolder(int g);
+    // False, after saying so, when a group already bears the name.
+    bool IsGroupNameFree(const std::string& name);
+    void ClearGroup(int g);
+    void ReloadGroup(int g);
+    // The icons of a group's slots, loaded the first time the group is shown.
+    void LoadGroupIcons(int g);
+    bool GroupIconsLoaded(int g) const { return iconsLoaded_[Index(g, kGroupCount)]; }
+
+    // The clipboard holds one game at a time, cut from the current slot and pasted into it.
+    bool ClipboardFull() const { return clipFull_; }
+    // True when the current slot's game went to the clipboard.
+    bool CutSlot();
+    // True when the clipboard's game went into the current slot (its log follows it).
+    bool PasteSlot();
 
     // Statistics texts of play n (from 1) of the current slot.
     std::string FormatStartStamp(int n) const;
@@ -73,18 +83,30 @@ public:
     std::string FormatPlayCount() const;
 
     // True when "Tovi.ini" existed at start but could not be read: it is then never replaced.
-    bool SettingsUnreadable() const { return m_bSettingsUnreadable; }
+    bool SettingsUnreadable() const { return settingsUnreadable_; }
 
 private:
     static std::size_t Index(int i, int count) {
         return static_cast<std::size_t>(i >= 0 && i < count ? i : 0);
     }
+    void InitPaths(const std::string& executablePath);
     void Say(const char* utf8Text) const;
     void LoadSlotHistory(GameSlot& slot, const std::string& folder);
     const PlayRecord& Play(int n) const;
 
     platform::Services* env_;
-    bool m_bSettingsUnreadable = false;
+    std::string exeFolder_;
+    std::string iniPath_;
+    std::array<std::string, kGroupCount> groupNames_;
+    std::array<std::string, kGroupCount> groupFolders_;
+    std::array<bool, kGroupCount> iconsLoaded_{};
+    std::array<std::array<GameSlot, kSlotsPerGroup>, kGroupCount> slots_;
+    int currentGroup_ = 0;
+    int currentSlot_ = 0;
+    GameSlot clip_;
+    bool clipFull_ = false;
+    int clipGroup_ = 0;
+    bool settingsUnreadable_ = false;
 };
 
 }  // namespace tovi

@@ -19,122 +19,138 @@ constexpr const char* kRecordFailed = "申し訳ございません．\n\n【 %s 
 }  // namespace
 
 void GameSlot::Say(const char* utf8Pattern) const {
-    env_->prompter.Show(platform::Cp932Sub(utf8Pattern, m_szTitle));
+    env_->prompter.Show(platform::Cp932Sub(utf8Pattern, entry_.title));
 }
 
 std::optional<std::string> GameSlot::LogPathFor(const std::string& title) const {
-    return JoinSafe(m_szFolder, title, ".Log");
+    return JoinSafe(folder_, title, ".Log");
 }
 
-const std::string& GameSlot::SetFolder(const std::string& path) {
-    m_szFolder = path;
-    return m_szFolder;
+std::span<const PlayRecord> GameSlot::Plays() const {
+    std::size_t n = std::min(static_cast<std::size_t>(std::max(playCount_, 0)), history_.size());
+    return {history_.data(), n};
 }
 
-int GameSlot::LoadPlayCount() {
+bool GameSlot::LoadHistory() {
     auto path = LogPath();
     auto content = path ? env_->files.ReadWritable(*path) : std::nullopt;
     auto count = content ? play_log::CountFromTail(*content) : std::nullopt;
-    if (!count) {
+    if (count) {
+        // A negative count is no count of plays; it would also size the table below zero.
+        playCount_ = std::max(*count, 0);
+    } else {
         Say(kPlayCountFailed);
-        return -1;
     }
-    // A negative count is no count of plays; it would also size the table below zero.
-    m_nPlayCount = std::max(*count, 0);
-    return m_nPlayCount;
-}
-
-int GameSlot::AllocHistory() {
-    if (m_szTitle.empty()) return 0;
-    try {
-        std::vector<PlayRecord> table(static_cast<std::size_t>(m_nPlayCount) + kHistoryHeadroom);
-        m_history.swap(table);
-    } catch (const std::bad_alloc&) {
-        m_history.clear();
-        m_nCapacity = 0;
-        Say(kMemoryShort);
-        return 0;
-    }
-    m_nCapacity = static_cast<int>(m_history.size());
-    return 1;
-}
-
-int GameSlot::LoadHistory() {
-    auto path = LogPath();
-    auto content = path ? env_->files.ReadWritable(*path) : std::nullopt;
+    AllocHistory();
     if (!content) {
         Say(kHistoryLoadFailed);
-        return 0;
+        return false;
     }
     LineReader reader(*content, play_log::kMaxLine);
-    int wanted = std::min(m_nPlayCount, m_nCapacity);
+    int wanted = std::min(playCount_, capacity_);
     int read = 0;
     for (; read < wanted; ++read) {
         auto l1 = reader.Next(), l2 = reader.Next(), l3 = reader.Next(), l4 = reader.Next();
         auto l5 = reader.Next();
         if (!l5) break;  // the log holds fewer plays than its count says
-        PlayRecord& r = m_history[static_cast<std::size_t>(read)];
+        PlayRecord& r = history_[static_cast<std::size_t>(read)];
         r.start = play_log::ParseStamp(*l1);
         r.end = play_log::ParseStamp(*l2);
         r.duration = play_log::ParseSpan(*l3);
         r.runningTotal = play_log::ParseSpan(*l4);
     }
     // Show only plays that are really in the log; the next one is numbered after them.
-    m_nPlayCount = read;
-    return 1;
+    playCount_ = read;
+    return true;
 }
 
-int GameSlot::AppendRecord() {
-    if (m_nPlayCount < 0 || m_nPlayCount >= m_nCapacity) return -1;
-    const PlayRecord& r = m_history[static_cast<std::size_t>(m_nPlayCount)];
-    int number = m_nPlayCount + 1;
-    if (!play_log::ReadsBack(r, number)) {
+bool GameSlot::AllocHistory() {
+    if (!IsRegistered()) return false;
+    try {
+        std::vector<PlayRecord> table(static_cast<std::size_t>(playCount_) + kHistoryHeadroom);
+        history_.swap(table);
+    } catch (const std::bad_alloc&) {
+        history_.clear();
+        capacity_ = 0;
+        Say(kMemoryShort);
+        return false;
+    }
+    capacity_ = static_cast<int>(history_.size());
+    return true;
+}
+
+void GameSlot::BeginPlay() { playStart_.StampNow(env_->clock); }
+
+AppendResult GameSlot::EndPlay() {
+    DateTimeStamp end;
+    end.StampNow(env_->clock);
+    return RecordPlay(playStart_, end, TimeSpanHms::Elapsed(playStart_, end));
+}
+
+AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStamp& end,
+                                  const TimeSpanHms& duration) {
+    if (playCount_ < 0 || playCount_ >= capacity_) return AppendResult::NotRecordable;
+    auto n = static_cast<std::size_t>(playCount_);
+    PlayRecord record{start, end, duration,
+                      n == 0 ? duration : TimeSpanHms::Add(duration, history_[n - 1].runningTotal)};
+    AppendResult result = AppendRecord(record);
+    // A log that cannot be written still leaves the play counted in memory.
+    if (result != AppendResult::NotRecordable) {
+        history_[n] = record;
+        ++playCount_;
+    }
+    return result;
+}
+
+AppendResult GameSlot::AppendRecord(const PlayRecord& record) {
+    int number = playCount_ + 1;
+    if (!play_log::ReadsBack(record, number)) {
         Say(kLogFullPattern);
-        return -1;
+        return AppendResult::NotRecordable;
     }
     auto path = LogPath();
-    if (!path || !env_->files.Append(*path, play_log::FormatRecord(r, number))) {
+    if (!path || !env_->files.Append(*path, play_log::FormatRecord(record, number))) {
         Say(kRecordFailed);
-        return 0;
+        return AppendResult::LogNotWritable;
     }
-    return 1;
+    return AppendResult::Written;
 }
 
 platform::IconHandle GameSlot::LoadIcon() {
-    if (m_szIconPath.empty()) {
-        m_hIcon = nullptr;
-        return m_hIcon;
+    if (entry_.iconPath.empty()) {
+        icon_ = nullptr;
+        return icon_;
     }
-    m_hIcon = env_->icons.Extract(m_szIconPath);
-    if (!m_hIcon) m_hIcon = env_->icons.StockApplication();
-    return m_hIcon;
+    icon_ = env_->icons.Extract(entry_.iconPath);
+    if (!icon_) icon_ = env_->icons.StockApplication();
+    return icon_;
+}
+
+void GameSlot::ForgetHistory() {
+    std::vector<PlayRecord>().swap(history_);
+    playCount_ = 0;
+    capacity_ = 0;
 }
 
 void GameSlot::Clear() {
-    m_szTitle.clear();
-    m_szExePath.clear();
-    m_szIconPath.clear();
-    m_cDrive = kEmptiedDrive;
+    entry_.title.clear();
+    entry_.programPath.clear();
+    entry_.iconPath.clear();
+    entry_.drive = kEmptiedDrive;
     LoadIcon();
-    std::vector<PlayRecord>().swap(m_history);
-    m_nPlayCount = 0;
-    m_nCapacity = 0;
+    ForgetHistory();  // the mode and the folder stay
 }
 
 GameSlot& GameSlot::CopyFrom(const GameSlot& other) {
     if (&other == this) return *this;
     Clear();
-    m_szTitle = other.m_szTitle;
-    m_szExePath = other.m_szExePath;
-    m_szIconPath = other.m_szIconPath;
-    m_cDrive = other.m_cDrive;
-    m_nMode = other.m_nMode;
-    m_hIcon = other.m_hIcon;
-    m_nPlayCount = other.m_nPlayCount;
-    m_nCapacity = other.m_nCapacity;
-    m_history.assign(static_cast<std::size_t>(std::max(m_nCapacity, 0)), PlayRecord{});
-    int copied = std::min({m_nPlayCount, m_nCapacity, static_cast<int>(other.m_history.size())});
-    std::copy_n(other.m_history.begin(), std::max(copied, 0), m_history.begin());
+    entry_ = other.entry_;
+    icon_ = other.icon_;
+    playCount_ = other.playCount_;
+    capacity_ = other.capacity_;
+    history_.assign(static_cast<std::size_t>(std::max(capacity_, 0)), PlayRecord{});
+    int copied = std::min({playCount_, capacity_, static_cast<int>(other.history_.size())});
+    std::copy_n(other.history_.begin(), std::max(copied, 0), history_.begin());
     return *this;
 }
 

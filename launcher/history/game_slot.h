@@ -3,21 +3,28 @@
 // memory as a table and on disk as a log file in its group's folder.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/icon_source.h"
 #include "platform/services.h"
 #include "play_record.h"
+#include "slot_entry.h"
 
 namespace tovi {
 
 inline constexpr int kHistoryHeadroom = 5;  // plays possible after a load before the table is full
-inline constexpr char kNoDrive = 'R';       // one past the last CD-ROM letter
-inline constexpr char kEmptiedDrive = static_cast<char>(0xFF);
 // Said when a play could not be recorded because the log holds as many plays as it can.
 inline constexpr const char* kLogFullPattern =
     "申し訳ございません．\n\n【 %s 】の履歴はこれ以上記録できません．";
+
+// What became of a finished play's record.
+enum class AppendResult {
+    Written,         // in the log, and counted
+    LogNotWritable,  // counted in memory only; the user has been told
+    NotRecordable,   // the log holds as many plays as it can: neither written nor counted
+};
 
 class GameSlot {
 public:
@@ -25,29 +32,49 @@ public:
     GameSlot(const GameSlot&) = delete;
     GameSlot& operator=(const GameSlot&) = delete;
 
-    // The view and the document read and change these fields directly. Text is CP932.
-    std::string m_szTitle;  // empty: the slot holds no game
-    platform::IconHandle m_hIcon;
-    std::string m_szExePath;
-    std::string m_szIconPath;
-    char m_cDrive = kNoDrive;  // 'D'..'Q' names the game's CD-ROM drive
-    int m_nMode = 0;           // non-zero: wait for the game's process
-    std::string m_szFolder;    // the folder of the group that holds the slot
-    std::vector<PlayRecord> m_history;
-    int m_nPlayCount = 0;
-    int m_nCapacity = 0;
+    const SlotEntry& Entry() const { return entry_; }
+    const std::string& Title() const { return entry_.title; }
+    const std::string& ProgramPath() const { return entry_.programPath; }
+    const std::string& IconPath() const { return entry_.iconPath; }
+    char Drive() const { return entry_.drive; }
+    int Mode() const { return entry_.mode; }
+    bool IsRegistered() const { return entry_.IsRegistered(); }
+    bool NeedsDisc() const { return entry_.NeedsDisc(); }
+    bool WaitsForGame() const { return entry_.WaitsForGame(); }
+    const platform::IconHandle& Icon() const { return icon_; }
+    // The folder of the group that holds the slot, in the file system's form.
+    const std::string& Folder() const { return folder_; }
 
-    bool IsRegistered() const { return !m_szTitle.empty(); }
-    bool NeedsDisc() const { return m_cDrive >= 'D' && m_cDrive <= 'Q'; }
+    int PlayCount() const { return playCount_; }
+    int Capacity() const { return capacity_; }
+    // The recorded plays, oldest first.
+    std::span<const PlayRecord> Plays() const;
+    bool HasRoomForPlay() const { return playCount_ < capacity_; }
 
-    const std::string& SetFolder(const std::string& path);
-    // The count of recorded plays, 0 for an empty log, -1 when the log cannot be read.
-    int LoadPlayCount();
-    int AllocHistory();
-    int LoadHistory();
-    // Appends entry m_nPlayCount as play m_nPlayCount + 1: 1 written, 0 when the log cannot be
-    // opened, -1 when the record would not read back (the log is full) and nothing was written.
-    int AppendRecord();
+    // Takes the entry as the settings file or a group file holds it; the icon is loaded when
+    // the group is shown.
+    void RestoreEntry(SlotEntry entry) { entry_ = std::move(entry); }
+    void SetMode(int mode) { entry_.mode = mode; }
+    void SetFolder(const std::string& path) { folder_ = path; }
+
+    // Reads the log once: the play count from its last four bytes, a table with room for
+    // kHistoryHeadroom more plays, and the records. False when the log cannot be read (the
+    // user is told, and the slot keeps its count with an empty table).
+    bool LoadHistory();
+    // A table with room for the plays counted and kHistoryHeadroom more; false for an empty
+    // slot or when memory is short (said to the user).
+    bool AllocHistory();
+
+    // A play begins now: its start is stamped. The time before it (a CD prompt) is no part of
+    // the play.
+    void BeginPlay();
+    // The play begun ends now: its end is stamped and the play recorded.
+    AppendResult EndPlay();
+    // Records a play after the last one: its running total follows from the plays before it,
+    // the record is appended to the log and the play counted.
+    AppendResult RecordPlay(const DateTimeStamp& start, const DateTimeStamp& end,
+                            const TimeSpanHms& duration);
+
     platform::IconHandle LoadIcon();
     void Clear();
     GameSlot& CopyFrom(const GameSlot& other);
@@ -55,28 +82,38 @@ public:
     // Registering a game, and changing or removing its log (slot_lifecycle.cpp). Questions
     // count only Yes.
     // Sets title, program, icon and drive; a text longer than its field is cut at a character.
-    platform::IconHandle SetEntry(const std::string& title, const std::string& exePath,
+    platform::IconHandle SetEntry(const std::string& title, const std::string& programPath,
                                   const std::string& iconPath, char drive);
-    // 1 when the empty log was created; 0 when one exists (the title is then emptied) or it
-    // cannot be created.
-    int CreateLog();
-    // 1 when the slot bears the new title; 0 when the user declined or the new log failed.
-    int RenameLog(const std::string& newTitle);
-    // 1 when the history was emptied with the user's consent.
-    int InitHistory();
+    // True when the empty log was created; false when one exists (the title is then emptied)
+    // or it cannot be created.
+    bool CreateLog();
+    // True when the slot bears the new title; false when the user declined or the new log
+    // failed.
+    bool RenameLog(const std::string& newTitle);
+    // True when the history was emptied with the user's consent.
+    bool InitHistory();
     // With the user's consent, empties the slot and removes its log.
     void DeleteEntry();
 
     // The log's path for the current title or for another one; nullopt when the title or the
     // folder cannot safely become a path.
-    std::optional<std::string> LogPath() const { return LogPathFor(m_szTitle); }
+    std::optional<std::string> LogPath() const { return LogPathFor(entry_.title); }
     std::optional<std::string> LogPathFor(const std::string& title) const;
 
-    platform::Services& Env() const { return *env_; }
-
 private:
+    AppendResult AppendRecord(const PlayRecord& record);
+    void ForgetHistory();
     void Say(const char* utf8Pattern) const;
+
     platform::Services* env_;
+    SlotEntry entry_;
+    platform::IconHandle icon_;
+    std::string folder_;
+    // Entries 0 .. playCount_ - 1 are the recorded plays; the table's size is the capacity.
+    std::vector<PlayRecord> history_;
+    int playCount_ = 0;
+    int capacity_ = 0;
+    DateTimeStamp playStart_;  // of the play begun and not yet ended
 };
 
 }  // namespace tovi

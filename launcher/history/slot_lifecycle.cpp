@@ -35,68 +35,68 @@ std::string Fit(const std::string& text, std::size_t field) {
 }
 }  // namespace
 
-platform::IconHandle GameSlot::SetEntry(const std::string& title, const std::string& exePath,
+platform::IconHandle GameSlot::SetEntry(const std::string& title, const std::string& programPath,
                                         const std::string& iconPath, char drive) {
-    m_szTitle = Fit(title, kTitleField);
-    m_szExePath = Fit(exePath, kPathField);
-    m_szIconPath = Fit(iconPath, kPathField);
-    m_cDrive = drive;
+    entry_.title = Fit(title, kTitleField);
+    entry_.programPath = Fit(programPath, kPathField);
+    entry_.iconPath = Fit(iconPath, kPathField);
+    entry_.drive = drive;
     return LoadIcon();
 }
 
-int GameSlot::CreateLog() {
+bool GameSlot::CreateLog() {
     auto path = LogPath();
     if (path && env_->files.Kind(*path) != platform::FileKind::Missing) {
         Say(kAlreadyExists);
-        m_szTitle.clear();  // the slot stays unregistered; the existing file is not touched
-        return 0;
+        entry_.title.clear();  // the slot stays unregistered; the existing file is not touched
+        return false;
     }
     if (!path || !env_->files.CreateEmpty(*path)) {
         Say(kCreateLogFailed);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int GameSlot::RenameLog(const std::string& newTitle) {
+bool GameSlot::RenameLog(const std::string& newTitle) {
     std::string title = Fit(newTitle, kTitleField);
     auto oldPath = LogPath();
     auto newPath = LogPathFor(title);
     if (newPath && env_->files.Kind(*newPath) != platform::FileKind::Missing) {
-        if (!env_->prompter.Ask(platform::Cp932Sub(kRecreateQuestion, title))) return 0;
-        m_szTitle = title;
+        if (!env_->prompter.Ask(platform::Cp932Sub(kRecreateQuestion, title))) return false;
+        entry_.title = title;
         // The log under the old title stays on disk as it was.
         if (!env_->files.CreateEmpty(*newPath)) {
             Say(kRecreateFailed);
-            return 0;
+            return false;
         }
-        m_nPlayCount = 0;
-        return 1;
+        playCount_ = 0;
+        return true;
     }
-    m_szTitle = title;
+    entry_.title = title;
     // A failed rename is not reported: the next load or record of the history says so.
     if (oldPath && newPath) env_->files.Move(*oldPath, *newPath);
-    return 1;
+    return true;
 }
 
-int GameSlot::InitHistory() {
-    if (m_szTitle.empty() || m_nPlayCount == 0) return 0;
-    if (!env_->prompter.Ask(platform::Cp932Sub(kInitQuestion, m_szTitle))) return 0;
+bool GameSlot::InitHistory() {
+    if (!IsRegistered() || playCount_ == 0) return false;
+    if (!env_->prompter.Ask(platform::Cp932Sub(kInitQuestion, entry_.title))) return false;
     auto path = LogPath();
     if (!path || !env_->files.CreateEmpty(*path)) {
         Say(kInitFailed);
-        return 0;
+        return false;
     }
     // The table keeps its entries and room; with a count of 0 none of them shows again.
-    m_nPlayCount = 0;
-    return 1;
+    playCount_ = 0;
+    return true;
 }
 
 void GameSlot::DeleteEntry() {
-    if (m_szTitle.empty()) return;
+    if (!IsRegistered()) return;
     auto path = LogPath();
-    if (!env_->prompter.Ask(platform::Cp932Sub(kDeleteQuestion, m_szTitle))) return;
-    std::string title = m_szTitle;
+    if (!env_->prompter.Ask(platform::Cp932Sub(kDeleteQuestion, entry_.title))) return;
+    std::string title = entry_.title;
     Clear();  // the mode and the folder stay
     std::string reason = std::strerror(ENOENT);
     if (path && env_->files.Remove(*path, &reason)) return;

@@ -26,25 +26,25 @@ bool CdDrive::Send(const std::string& command, std::string* reply) {
     return false;
 }
 
-int CdDrive::Close(std::string* reply) { return Send("close Drive", reply) ? 1 : 0; }
+bool CdDrive::Close(std::string* reply) { return Send("close Drive", reply); }
 
-int CdDrive::OpenTray(char drive) {
-    if (!Send(OpenCommand(drive, "cdaudio"))) return 0;
+bool CdDrive::OpenTray(char drive) {
+    if (!Send(OpenCommand(drive, "cdaudio"))) return false;
     int code = commands_.Send("set Drive door open", nullptr);
     sleeper_.Sleep(kTrayTravelMs);  // whatever the result: the tray needs the time to come out
     if (code != 0) {
         prompter_.Show(commands_.ErrorText(code));
         commands_.Send("close Drive", nullptr);
-        return 0;
+        return false;
     }
     return Close();
 }
 
-int CdDrive::CloseTray(char drive) {
-    if (!Send(OpenCommand(drive, "CDAudio"))) return 0;
+bool CdDrive::CloseTray(char drive) {
+    if (!Send(OpenCommand(drive, "CDAudio"))) return false;
     if (!Send("set Drive door closed wait")) {
         commands_.Send("close Drive", nullptr);
-        return 0;
+        return false;
     }
     return Close();
 }
@@ -62,17 +62,17 @@ std::optional<bool> CdDrive::PollStatus(const std::string& command) {
     return false;
 }
 
-int CdDrive::CheckMedia(char drive) {
+bool CdDrive::CheckMedia(char drive) {
     std::string reply;
-    if (!Send(OpenCommand(drive, "CDAudio"), &reply)) return 0;
+    if (!Send(OpenCommand(drive, "CDAudio"), &reply)) return false;
     auto disc = PollStatus("status Drive media present wait");
-    if (!disc) return 0;
+    if (!disc) return false;
     if (!*disc && !prompter_.Ask(platform::Cp932(kNoDiscQuestion))) {
         commands_.Send("close Drive", &reply);
-        return 0;
+        return false;
     }
     // Whether or not the drive became ready, the user's game goes ahead.
-    if (!PollStatus("status Drive ready wait")) return 0;
+    if (!PollStatus("status Drive ready wait")) return false;
     return Close(&reply);
 }
 

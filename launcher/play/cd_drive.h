@@ -18,18 +18,18 @@ public:
             platform::Sleeper& sleeper)
         : commands_(commands), prompter_(prompter), sleeper_(sleeper) {}
 
-    // 1 when the tray was opened, 0 when it failed (reported).
-    int OpenTray(char drive);
-    // 1 when the tray was closed, 0 when it failed (reported).
-    int CloseTray(char drive);
-    // 1 to go on with the disc in (or with the user's consent without one), 0 to stop.
-    int CheckMedia(char drive);
+    // True when the tray was opened; false when it failed (reported).
+    bool OpenTray(char drive);
+    // True when the tray was closed; false when it failed (reported).
+    bool CloseTray(char drive);
+    // True to go on with the disc in (or with the user's consent without one), false to stop.
+    bool CheckMedia(char drive);
 
 private:
     // Sends a command; a failure is reported and gives false.
     bool Send(const std::string& command, std::string* reply = nullptr);
     // "close Drive", its failure reported: the last step of every operation.
-    int Close(std::string* reply = nullptr);
+    bool Close(std::string* reply = nullptr);
     // Up to 10 tries of a status command, a second apart, until it answers exactly "true".
     // nullopt when a try failed (reported, device closed).
     std::optional<bool> PollStatus(const std::string& command);

@@ -6,7 +6,7 @@ bool RunInsertPrompt(CdDrive& drive, CdPrompt& prompt, char letter) {
     drive.OpenTray(letter);
     if (!prompt.Confirm()) return false;
     drive.CloseTray(letter);
-    return drive.CheckMedia(letter) != 0;
+    return drive.CheckMedia(letter);
 }
 
 void RunEjectPrompt(CdDrive& drive, CdPrompt& prompt, char letter) {

@@ -1,6 +1,6 @@
 #pragma once
-// One play of a game at a time: start its program, wait for it or let the user end it, then
-// time the play and record it in the slot's history and log.
+// One play of a game at a time: the play logic starts the game's program, waits for it or
+// lets the user end it, and runs the CD prompts around it; the slot times and records the play.
 
 #include <memory>
 #include <string>
@@ -12,16 +12,17 @@ namespace tovi {
 
 class GamePlay {
 public:
-    explicit GamePlay(PlayServices& services) : s_(services) {}
+    explicit GamePlay(PlayServices& services) : services_(services) {}
     GamePlay(const GamePlay&) = delete;
     GamePlay& operator=(const GamePlay&) = delete;
 
-    // Non-zero when the game's process was started; 0 when the play was refused, cancelled at
+    // True when the game's process was started; false when the play was refused, cancelled at
     // the CD prompt or could not start (each said to the user), and then nothing is recorded.
-    int StartPlay(GameSlot& slot);
-    // 1 when the game has ended, 0 when the wait failed.
-    int WaitForGame();
-    // Times the play, records it and frees the slot; the slot's new play count.
+    bool StartPlay(GameSlot& slot);
+    // True once the game has ended; false when the wait failed.
+    bool WaitForGame();
+    // Ends the play: the slot records it, and a CD game's disc is asked out. The slot's new
+    // play count.
     int FinishPlay();
 
     // True from a successful StartPlay until FinishPlay: the slot played must stay registered
@@ -30,10 +31,10 @@ public:
     const GameSlot* PlayedSlot() const { return slot_; }
 
 private:
-    PlayServices& s_;
+    PlayServices& services_;
     GameSlot* slot_ = nullptr;
-    std::unique_ptr<platform::GameProcess> m_hProcess;
-    std::string m_szGameFolder;
+    std::unique_ptr<platform::GameProcess> process_;
+    std::string gameFolder_;
 };
 
 }  // namespace tovi

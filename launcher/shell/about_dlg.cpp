@@ -24,7 +24,7 @@ const TextRow kTexts[] = {
 
 QIcon AppIcon() { return QIcon(QPixmap(res::AppIconXpm())); }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Tovi のﾊﾞｰｼﾞｮﾝ情報"));

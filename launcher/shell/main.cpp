@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     tovi::CdPromptDialog cdPrompt;
     tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt};
 
-    tovi::CToviApp tovi(env, tovi::platform::ExecutablePath(), &play);
+    tovi::ToviApp tovi(env, tovi::platform::ExecutablePath(), &play);
     tovi::TerminationSignals endOfSession([&tovi] { tovi.OnTerminationRequest(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
                      [&tovi](QSessionManager&) { tovi.OnTerminationRequest(); });

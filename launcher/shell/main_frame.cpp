@@ -10,7 +10,7 @@
 #include "launcher/view/tovi_view.h"
 
 namespace tovi {
-CMainFrame::CMainFrame() {
+MainFrame::MainFrame() {
     // A caption, a system menu and a minimise box; no maximise box and no sizing border.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -19,7 +19,7 @@ CMainFrame::CMainFrame() {
     BuildMenu();
 }
 
-void CMainFrame::BuildMenu() {
+void MainFrame::BuildMenu() {
     for (const res::MenuPopup& popup : res::MainMenu()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
         for (const res::MenuItem& item : popup.items) {
@@ -37,7 +37,7 @@ void CMainFrame::BuildMenu() {
     }
 }
 
-void CMainFrame::SetView(CToviView* view) {
+void MainFrame::SetView(ToviView* view) {
     auto* edge = new QFrame;
     edge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     edge->setLineWidth(2);
@@ -47,58 +47,58 @@ void CMainFrame::SetView(CToviView* view) {
     layout->setSpacing(0);
     layout->addWidget(view);
     setCentralWidget(edge);
-    m_pView = view;
+    view_ = view;
 }
 
-int CMainFrame::EdgeWidth() const {
+int MainFrame::EdgeWidth() const {
     auto* edge = qobject_cast<QFrame*>(centralWidget());
     return edge ? edge->frameWidth() : 0;
 }
 
-QSize CMainFrame::ClientSizeFor(const QSize& frame) const {
+QSize MainFrame::ClientSizeFor(const QSize& frame) const {
     int edge = EdgeWidth();
     return {frame.width() - 2 * edge,
             frame.height() - 2 * edge - menuBar()->heightForWidth(frame.width())};
 }
 
-QSize CMainFrame::FrameSizeFor(const QSize& client) const {
+QSize MainFrame::FrameSizeFor(const QSize& client) const {
     int edge = EdgeWidth();
     int width = client.width() + 2 * edge;
     return {width, client.height() + 2 * edge + menuBar()->heightForWidth(width)};
 }
 
-QMenu* CMainFrame::GetSubMenu(int position) const {
+QMenu* MainFrame::GetSubMenu(int position) const {
     QList<QAction*> popups = menuBar()->actions();
     if (position < 0 || position >= popups.size()) return nullptr;
     return popups[position]->menu();
 }
 
-QAction* CMainFrame::FindCommand(int id) const {
+QAction* MainFrame::FindCommand(int id) const {
     for (QAction* popup : menuBar()->actions())
         for (QAction* action : popup->menu()->actions())
             if (!action->isSeparator() && action->data().toInt() == id) return action;
     return nullptr;
 }
 
-void CMainFrame::OnUpdateMenu(QMenu* popup) {
+void MainFrame::OnUpdateMenu(QMenu* popup) {
     for (QAction* action : popup->actions()) {
         if (action->isSeparator()) continue;
-        CCmdUI ui{action->data().toInt()};
-        if (m_pView) m_pView->OnUpdateCommand(ui);
-        action->setEnabled(ui.m_bEnabled);
+        CommandState item(action->data().toInt());
+        if (view_) view_->OnUpdateCommand(item);
+        action->setEnabled(item.Enabled());
     }
 }
 
-void CMainFrame::OnCommand(int id) {
+void MainFrame::OnCommand(int id) {
     emit commandRouted(id);
-    if (m_pView && m_pView->OnCommand(id)) return;
-    if (m_appCommands && m_appCommands(id)) return;
+    if (view_ && view_->OnCommand(id)) return;
+    if (appCommands_ && appCommands_(id)) return;
     if (id == res::ID_APP_EXIT) close();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainFrame::closeEvent(QCloseEvent* event) {
     // A game is being played: the launcher cannot end under it, and the view says so.
-    if (m_pView && !m_pView->QueryClose()) {
+    if (view_ && !view_->QueryClose()) {
         event->ignore();
         return;
     }

@@ -11,19 +11,19 @@ class QMenu;
 
 namespace tovi {
 
-class CToviView;
+class ToviView;
 
-class CMainFrame : public QMainWindow, public CViewFrame {
+class MainFrame : public QMainWindow, public ViewFrame {
     Q_OBJECT
 public:
     static constexpr QSize kCreateSize{750, 410};
 
-    CMainFrame();
+    MainFrame();
     // Puts the view in the client area, inside a sunken edge.
-    void SetView(CToviView* view);
-    CToviView* View() const { return m_pView; }
+    void SetView(ToviView* view);
+    ToviView* View() const { return view_; }
     // Commands the application handles (the about box); true when handled.
-    void SetAppCommands(std::function<bool(int)> handler) { m_appCommands = std::move(handler); }
+    void SetAppCommands(std::function<bool(int)> handler) { appCommands_ = std::move(handler); }
     // The popup at a position of the main menu; the context menus show them.
     QMenu* GetSubMenu(int position) const override;
     QAction* FindCommand(int id) const;
@@ -47,8 +47,8 @@ private:
     void BuildMenu();
     void OnUpdateMenu(QMenu* popup);
     int EdgeWidth() const;
-    CToviView* m_pView = nullptr;
-    std::function<bool(int)> m_appCommands;
+    ToviView* view_ = nullptr;
+    std::function<bool(int)> appCommands_;
 };
 
 }  // namespace tovi

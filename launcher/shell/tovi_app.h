@@ -12,17 +12,17 @@
 
 namespace tovi {
 
-class CToviDoc;
-class CMainFrame;
-class CToviView;
+class ToviDoc;
+class MainFrame;
+class ToviView;
 struct PlayServices;
 
-class CToviApp : public QObject {
+class ToviApp : public QObject {
 public:
     // `executablePath` is the running program's path (UTF-8). Without play services the
     // launcher shows its catalogue but starts no game.
-    CToviApp(platform::Services& env, std::string executablePath, PlayServices* play = nullptr);
-    ~CToviApp() override;
+    ToviApp(platform::Services& env, std::string executablePath, PlayServices* play = nullptr);
+    ~ToviApp() override;
 
     // True when the main window is up; false to end the program.
     bool InitInstance();
@@ -30,22 +30,22 @@ public:
     // Ends the launcher the normal way, as closing its window does.
     void OnTerminationRequest();
 
-    CToviDoc* Document() const { return m_doc.get(); }
-    CMainFrame* MainFrame() const { return m_frame.get(); }
-    CToviView* View() const;
+    ToviDoc* Document() const { return doc_.get(); }
+    MainFrame* Frame() const { return frame_.get(); }
+    ToviView* View() const;
 
 private:
     bool OnAppCommand(int id);
     void OnFrameClosed();
     void EndRun();
 
-    platform::Services& m_env;
-    std::string m_exePath;
-    PlayServices* m_play;
-    InstanceLock m_lock;
-    std::unique_ptr<CToviDoc> m_doc;
-    std::unique_ptr<CMainFrame> m_frame;
-    bool m_endRequested = false;
+    platform::Services& env_;
+    std::string exePath_;
+    PlayServices* play_;
+    InstanceLock lock_;
+    std::unique_ptr<ToviDoc> doc_;
+    std::unique_ptr<MainFrame> frame_;
+    bool endRequested_ = false;
 };
 
 }  // namespace tovi

@@ -9,27 +9,27 @@
 
 namespace tovi {
 
-class CToviView;
+class ToviView;
 
-class CGameButton : public QRadioButton {
+class GameButton : public QRadioButton {
 public:
     static constexpr int kWidth = 60;
     static constexpr int kHeight = 32;
 
-    CGameButton() = default;
+    // The button of slot index k (0 .. 14).
+    explicit GameButton(int k) : index_(k) {}
+    int Index() const { return index_; }
+    ToviView* View() const { return view_; }
     // Places the button on the parent, which is the view it reports to.
     void CreateAt(QWidget* parent, int x, int y);
     // Shows the icon the slot holds; a null handle shows no picture.
     void SetIcon(const platform::IconHandle& icon);
-    const platform::IconHandle& Icon() const { return m_hIcon; }
+    const platform::IconHandle& Icon() const { return icon_; }
     // Shows the game popup at a point in screen coordinates; the command chosen comes back to
     // the button, which hands it to the view.
     void OnContextMenu(const QPoint& screenPos);
     // The six slot commands, each passed to the view's handler; false for any other id.
     bool OnCommand(int id);
-
-    int m_index = 0;  // slot index 0 .. 14, set before creation
-    CToviView* m_pView = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,7 +39,9 @@ protected:
 
 private:
     void OnToggled(bool checked);
-    platform::IconHandle m_hIcon;
+    int index_;
+    ToviView* view_ = nullptr;
+    platform::IconHandle icon_;
 };
 
 }  // namespace tovi

@@ -12,11 +12,14 @@ namespace {
 // Tabs of one fixed size, labels drawn from their left edge.
 class FixedTabBar : public QTabBar {
 public:
-    QSize itemSize{86, 20};
+    void SetItemSize(const QSize& size) {
+        itemSize_ = size;
+        updateGeometry();
+    }
 
 protected:
-    QSize tabSizeHint(int) const override { return itemSize; }
-    QSize minimumTabSizeHint(int) const override { return itemSize; }
+    QSize tabSizeHint(int) const override { return itemSize_; }
+    QSize minimumTabSizeHint(int) const override { return itemSize_; }
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         for (int i = 0; i < count(); ++i) {
@@ -32,47 +35,49 @@ protected:
             painter.restore();
         }
     }
+
+private:
+    QSize itemSize_{86, 20};
 };
 
 QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 QString Unescaped(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
 }  // namespace
 
-CGroupTab::CGroupTab() {
+GroupTab::GroupTab() {
     setTabBar(new FixedTabBar);
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(true);
     tabBar()->setElideMode(Qt::ElideNone);
 }
 
-void CGroupTab::Create(const QRect& rect, QWidget* parent, int id) {
+void GroupTab::Create(const QRect& rect, QWidget* parent, int id) {
     setParent(parent);
     setGeometry(rect);
     SetControlId(this, id);
     show();
 }
 
-void CGroupTab::SetItemSize(const QSize& size) {
-    static_cast<FixedTabBar*>(tabBar())->itemSize = size;
-    tabBar()->updateGeometry();
+void GroupTab::SetItemSize(const QSize& size) {
+    static_cast<FixedTabBar*>(tabBar())->SetItemSize(size);
 }
 
-int CGroupTab::InsertItem(int position, const QString& text) {
+int GroupTab::InsertItem(int position, const QString& text) {
     // The tab's face is drawn by the tab control; the page itself holds nothing.
     return insertTab(position, new QWidget, Escaped(text));
 }
 
-void CGroupTab::SetItemText(int index, const QString& text) { setTabText(index, Escaped(text)); }
+void GroupTab::SetItemText(int index, const QString& text) { setTabText(index, Escaped(text)); }
 
-QString CGroupTab::ItemText(int index) const { return Unescaped(tabText(index)); }
+QString GroupTab::ItemText(int index) const { return Unescaped(tabText(index)); }
 
-void CGroupTab::contextMenuEvent(QContextMenuEvent* event) {
-    if (!m_onRClick) {
+void GroupTab::contextMenuEvent(QContextMenuEvent* event) {
+    if (!onRightClick_) {
         QTabWidget::contextMenuEvent(event);
         return;
     }
     event->accept();
-    m_onRClick();
+    onRightClick_();
 }
 
 }  // namespace tovi

@@ -7,9 +7,9 @@
 
 namespace tovi {
 
-class CGroupTab : public QTabWidget {
+class GroupTab : public QTabWidget {
 public:
-    CGroupTab();
+    GroupTab();
     void Create(const QRect& rect, QWidget* parent, int id);
     void SetItemSize(const QSize& size);
     // The index of the new tab, or -1 when it could not be inserted. The text is shown as it
@@ -20,13 +20,13 @@ public:
     int GetCurSel() const { return currentIndex(); }
     void SetCurSel(int index) { setCurrentIndex(index); }
     // Told of a right click anywhere on the control, on a tab or on its face.
-    void SetRightClickHandler(std::function<void()> handler) { m_onRClick = std::move(handler); }
+    void SetRightClickHandler(std::function<void()> handler) { onRightClick_ = std::move(handler); }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    std::function<void()> m_onRClick;
+    std::function<void()> onRightClick_;
 };
 
 }  // namespace tovi

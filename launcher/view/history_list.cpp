@@ -22,7 +22,7 @@ const std::array<Column, 3> kColumns = {{
 }};
 }  // namespace
 
-bool CHistoryList::CreateAt(QWidget* parent, int x, int y, int id) {
+bool HistoryList::CreateAt(QWidget* parent, int x, int y, int id) {
     setParent(parent);
     setGeometry(x, y, kWidth, kHeight);
     SetControlId(this, id);
@@ -50,7 +50,7 @@ bool CHistoryList::CreateAt(QWidget* parent, int x, int y, int id) {
     return true;
 }
 
-void CHistoryList::SetRows(const QList<QStringList>& rows) {
+void HistoryList::SetRows(const QList<QStringList>& rows) {
     clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());

@@ -5,12 +5,12 @@
 
 namespace tovi {
 
-class CHistoryList : public QTreeWidget {
+class HistoryList : public QTreeWidget {
 public:
     static constexpr int kWidth = 375;
     static constexpr int kHeight = 100;
 
-    CHistoryList() = default;
+    HistoryList() = default;
     virtual bool CreateAt(QWidget* parent, int x, int y, int id);
     // Replaces every row; each row is (number, start, play time).
     void SetRows(const QList<QStringList>& rows);

@@ -4,7 +4,7 @@
 
 namespace tovi {
 
-void CStatField::CreateAt(int x, int y, int width, int height, QWidget* parent, int id) {
+void StatField::CreateAt(int x, int y, int width, int height, QWidget* parent, int id) {
     setParent(parent);
     setReadOnly(true);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -5,9 +5,9 @@
 
 namespace tovi {
 
-class CStatField : public QLineEdit {
+class StatField : public QLineEdit {
 public:
-    CStatField() = default;
+    StatField() = default;
     virtual void CreateAt(int x, int y, int width, int height, QWidget* parent, int id);
 };
 

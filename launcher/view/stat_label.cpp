@@ -4,7 +4,7 @@
 
 namespace tovi {
 
-void CStatLabel::Create(const QString& text, const QRect& rect, QWidget* parent, int id) {
+void StatLabel::Create(const QString& text, const QRect& rect, QWidget* parent, int id) {
     setParent(parent);
     setText(text);
     setTextFormat(Qt::PlainText);

@@ -6,9 +6,9 @@
 
 namespace tovi {
 
-class CStatLabel : public QLabel {
+class StatLabel : public QLabel {
 public:
-    CStatLabel() = default;
+    StatLabel() = default;
     void Create(const QString& text, const QRect& rect, QWidget* parent, int id);
 };
 

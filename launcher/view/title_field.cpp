@@ -13,7 +13,7 @@ struct FieldStyle {
     QColor background;
 };
 
-// Indexed by CTitleField::Style.
+// Indexed by TitleField::Style.
 const std::array<FieldStyle, 3> kStyles = {{
     {QColor(100, 110, 120), false, QColor(220, 230, 240)},
     {QColor(60, 150, 200), true, QColor(240, 255, 255)},
@@ -21,17 +21,17 @@ const std::array<FieldStyle, 3> kStyles = {{
 }};
 }  // namespace
 
-void CTitleField::CreateAt(QWidget* parent, int x, int y, int width, int height) {
+void TitleField::CreateAt(QWidget* parent, int x, int y, int width, int height) {
     setParent(parent);
     setReadOnly(true);
     setAlignment(Qt::AlignCenter);
     setGeometry(x, y, width, height);
-    SetControlId(this, res::IDC_EDIT00 + m_index);
+    SetControlId(this, res::IDC_EDIT00 + index_);
     SetNormalStyle();
     show();
 }
 
-void CTitleField::ApplyStyle(Style style) {
+void TitleField::ApplyStyle(Style style) {
     const FieldStyle& s = kStyles[static_cast<std::size_t>(style)];
     QPalette p = palette();
     p.setColor(QPalette::Text, s.text);
@@ -41,7 +41,7 @@ void CTitleField::ApplyStyle(Style style) {
     QFont weight;
     weight.setBold(s.bold);
     setFont(weight);
-    m_style = style;
+    style_ = style;
 }
 
 }  // namespace tovi

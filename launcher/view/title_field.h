@@ -7,23 +7,24 @@
 
 namespace tovi {
 
-class CTitleField : public QLineEdit {
+class TitleField : public QLineEdit {
 public:
     enum class Style { Normal, Selected, Playing };
 
-    CTitleField() = default;
+    // The title field of slot index k (0 .. 14).
+    explicit TitleField(int k) : index_(k) {}
+    int Index() const { return index_; }
     // Places the field on the parent and gives it the normal style.
     void CreateAt(QWidget* parent, int x, int y, int width, int height);
     void SetNormalStyle() { ApplyStyle(Style::Normal); }
     void SetSelectedStyle() { ApplyStyle(Style::Selected); }
     void SetPlayingStyle() { ApplyStyle(Style::Playing); }
-    Style CurrentStyle() const { return m_style; }
-
-    int m_index = 0;  // slot index 0 .. 14, set before creation
+    Style CurrentStyle() const { return style_; }
 
 private:
     void ApplyStyle(Style style);
-    Style m_style = Style::Normal;
+    int index_;
+    Style style_ = Style::Normal;
 };
 
 }  // namespace tovi

@@ -10,53 +10,70 @@
 #include <array>
 #include <memory>
 
-#include "cmd_ui.h"
+#include "command_state.h"
 #include "launcher/catalogue/tovi_doc.h"
 #include "view_frame.h"
 
 namespace tovi {
 
-class CGameButton;
-class CTitleField;
-class CGroupTab;
-class CStatLabel;
-class CStatField;
-class CHistoryList;
+class GameButton;
+class TitleField;
+class GroupTab;
+class StatLabel;
+class StatField;
+class HistoryList;
 class GamePlay;
 struct PlayServices;
 
-class CToviView : public QWidget {
+// The four statistics below the tab, top to bottom.
+enum class Statistic { ThisPlay, Total, Average, Count };
+inline constexpr int kStatisticCount = 4;
+
+class ToviView : public QWidget {
 public:
     // The form's controls end at (706, 330): the client area is never smaller.
     static constexpr QSize kMinClient{706, 330};
 
     // Without play services the view shows the catalogue but starts no game.
-    explicit CToviView(CToviDoc& doc, PlayServices* play = nullptr);
-    ~CToviView() override;
+    explicit ToviView(ToviDoc& doc, PlayServices* play = nullptr);
+    ~ToviView() override;
 
     virtual void OnInitialUpdate();
-    int CreateControls();
-    void ApplyFonts();
     // The form template's size in pixels of its font, never below kMinClient.
     QSize FormSize() const;
     // Fits the frame so the view shows the form: exactly, or only ever smaller.
     void ResizeParentToFit(bool shrinkOnly);
 
+    ToviDoc& Document() const { return *doc_; }
+    ViewFrame* Frame() const { return frame_; }  // null for a view shown on its own
+    GameButton* GameButtonAt(int k) const { return gameButtons_[Index(k)]; }
+    TitleField* TitleFieldAt(int k) const { return titleFields_[Index(k)]; }
+    GroupTab* Tabs() const { return groupTab_; }
+    StatLabel* Label(Statistic s) const { return labels_[static_cast<std::size_t>(s)]; }
+    StatField* Field(Statistic s) const { return fields_[static_cast<std::size_t>(s)]; }
+    HistoryList* History() const { return histList_; }
+
     int SelectSlot(int index);
-    void ShowSlotTitle();
-    void ShowSlotIcon();
+    void ShowSlotTitle(int k);
+    void ShowSlotIcon(int k);
     void ShowGroupTitles();
     void ShowGroupIcons();
-    void ShowStatistics();
-    void ShowHistory();
+    // The current slot's statistics and its history list, refreshed together.
+    void ShowSlotPlays();
     void OnClickGroupTab();
+    // A left press on game button k whose check state is `checked`: true when the press goes
+    // on to the button (it selects the slot), false when it was taken here (a play, or refused).
+    bool OnGameButtonPressed(int k, bool checked);
     // A game button became checked (by a click or the keyboard).
-    void OnButtonChecked(int index);
+    void OnButtonChecked(int k);
+    // Whether any game button has been clicked in this run: until then the statistics stay
+    // blank and the slot commands unavailable.
+    bool SlotChosen() const { return slotChosen_; }
 
     // Commands by id; false for one the view does not handle.
     bool OnCommand(int id);
     // The update pass of a menu item, before its popup of the menu bar opens.
-    virtual void OnUpdateCommand(CCmdUI& ui);
+    virtual void OnUpdateCommand(CommandState& item);
 
     // The slot commands, on the current slot (view_play.cpp, view_slot_commands.cpp).
     virtual void OnPlay();
@@ -72,55 +89,61 @@ public:
     void OnRClickGroupTab();
 
     // The update rules (view_menu_rules.cpp).
-    void OnUpdateSlotCommand(CCmdUI& ui);
-    void OnUpdateCut(CCmdUI& ui);
-    void OnUpdatePaste(CCmdUI& ui);
-    void OnUpdateAppExit(CCmdUI& ui);
-    void OnUpdateGroupCommand(CCmdUI& ui);
+    void OnUpdateSlotCommand(CommandState& item);
+    void OnUpdateCut(CommandState& item);
+    void OnUpdatePaste(CommandState& item);
+    void OnUpdateAppExit(CommandState& item);
+    void OnUpdateGroupCommand(CommandState& item);
 
+    // A manual-mode play waits for the user to end it.
+    bool IsPlaying() const { return playing_; }
     // From a successful start of a game until its play is recorded, in either mode: nothing
     // may then change, move or play a slot, switch groups or end the launcher.
     bool PlayInProgress() const;
-    // An Auto-mode play waits for its game: the window stays live and m_isPlaying stays 0.
-    bool InAutoWait() const { return PlayInProgress() && !m_isPlaying; }
+    // An Auto-mode play waits for its game: the window stays live and IsPlaying() is false.
+    bool InAutoWait() const { return PlayInProgress() && !playing_; }
     // Whether the launcher may end now; while a game is played, says why not and refuses.
     bool QueryClose();
-
-    CToviDoc* m_pDoc;
-    CViewFrame* m_pFrame = nullptr;  // null for a view shown on its own
-    std::array<CGameButton*, kSlotsPerGroup> m_gameButtons{};
-    std::array<CTitleField*, kSlotsPerGroup> m_titleFields{};
-    CGroupTab* m_groupTab = nullptr;
-    CStatLabel* m_labelThis = nullptr;
-    CStatLabel* m_labelTotal = nullptr;
-    CStatLabel* m_labelAvr = nullptr;
-    CStatLabel* m_labelCount = nullptr;
-    CStatField* m_editThis = nullptr;
-    CStatField* m_editTotal = nullptr;
-    CStatField* m_editAvr = nullptr;
-    CStatField* m_editCount = nullptr;
-    CHistoryList* m_histList = nullptr;
-    QColor m_editBrush;
-    QColor m_staticBrush;
-    QFont m_labelFont;
-    QFont m_listFont;
-    int m_isPlaying = 0;               // 1 while a manual-mode play waits for the user
-    std::unique_ptr<GamePlay> m_play;  // null: no game can be started
 
 protected:
     enum class CtlColor { Edit, Static };
     void paintEvent(QPaintEvent* event) override;
     bool OnEraseBkgnd(QPainter& painter, const QRect& clip);
     void OnCtlColor(QWidget* control, CtlColor kind);
+    // Whether a game can be started at all (play services were given).
+    bool CanPlay() const { return play_ != nullptr; }
 
 private:
+    static std::size_t Index(int k) {
+        return static_cast<std::size_t>(k >= 0 && k < kSlotsPerGroup ? k : 0);
+    }
+    bool CreateControls();
+    void CreateSlotControls();
+    bool CreateGroupTab();
+    void CreateStatistics();
+    void ApplyFonts();
+    void ShowStatistics();
+    void ShowHistory();
     void RefreshSlot();
     bool PlayAuto(GameSlot& slot);
     bool PlayManual(GameSlot& slot);
-    void CreateSlotControls();
-    int CreateGroupTab();
-    void CreateStatistics();
-    bool m_bRefusingClose = false;  // the refusal is on screen
+
+    ToviDoc* doc_;
+    ViewFrame* frame_ = nullptr;
+    std::array<GameButton*, kSlotsPerGroup> gameButtons_{};
+    std::array<TitleField*, kSlotsPerGroup> titleFields_{};
+    GroupTab* groupTab_ = nullptr;
+    std::array<StatLabel*, kStatisticCount> labels_{};
+    std::array<StatField*, kStatisticCount> fields_{};
+    HistoryList* histList_ = nullptr;
+    QColor editBrush_;
+    QColor staticBrush_;
+    QFont labelFont_;
+    QFont listFont_;
+    bool playing_ = false;            // a manual-mode play waits for the user
+    bool slotChosen_ = false;         // a game button has been clicked in this run
+    bool refusingClose_ = false;      // the refusal is on screen
+    std::unique_ptr<GamePlay> play_;  // null: no game can be started
 };
 
 }  // namespace tovi

@@ -9,36 +9,36 @@
 
 namespace tovi {
 namespace {
-using Handler = void (CToviView::*)();
-using Rule = void (CToviView::*)(CCmdUI&);
+using Handler = void (ToviView::*)();
+using Rule = void (ToviView::*)(CommandState&);
 
 const std::array<std::pair<int, Handler>, 9> kCommands = {{
-    {res::ID_GAME_PLAY, &CToviView::OnPlay},
-    {res::ID_GAME_REGISTER, &CToviView::OnRegister},
-    {res::ID_GAME_INIT, &CToviView::OnInitialise},
-    {res::ID_GAME_DELETE, &CToviView::OnDelete},
-    {res::ID_GROUP_NEW, &CToviView::OnNewGroup},
-    {res::ID_GROUP_RENAME, &CToviView::OnRenameGroup},
-    {res::ID_GROUP_LOAD, &CToviView::OnLoadGroup},
-    {res::ID_GAME_CUT, &CToviView::OnCut},
-    {res::ID_GAME_PASTE, &CToviView::OnPaste},
+    {res::ID_GAME_PLAY, &ToviView::OnPlay},
+    {res::ID_GAME_REGISTER, &ToviView::OnRegister},
+    {res::ID_GAME_INIT, &ToviView::OnInitialise},
+    {res::ID_GAME_DELETE, &ToviView::OnDelete},
+    {res::ID_GROUP_NEW, &ToviView::OnNewGroup},
+    {res::ID_GROUP_RENAME, &ToviView::OnRenameGroup},
+    {res::ID_GROUP_LOAD, &ToviView::OnLoadGroup},
+    {res::ID_GAME_CUT, &ToviView::OnCut},
+    {res::ID_GAME_PASTE, &ToviView::OnPaste},
 }};
 
 const std::array<std::pair<int, Rule>, 10> kRules = {{
-    {res::ID_GAME_PLAY, &CToviView::OnUpdateSlotCommand},
-    {res::ID_GAME_DELETE, &CToviView::OnUpdateSlotCommand},
-    {res::ID_GAME_REGISTER, &CToviView::OnUpdateSlotCommand},
-    {res::ID_GAME_INIT, &CToviView::OnUpdateSlotCommand},
-    {res::ID_APP_EXIT, &CToviView::OnUpdateAppExit},
-    {res::ID_GROUP_NEW, &CToviView::OnUpdateGroupCommand},
-    {res::ID_GROUP_RENAME, &CToviView::OnUpdateGroupCommand},
-    {res::ID_GROUP_LOAD, &CToviView::OnUpdateGroupCommand},
-    {res::ID_GAME_CUT, &CToviView::OnUpdateCut},
-    {res::ID_GAME_PASTE, &CToviView::OnUpdatePaste},
+    {res::ID_GAME_PLAY, &ToviView::OnUpdateSlotCommand},
+    {res::ID_GAME_DELETE, &ToviView::OnUpdateSlotCommand},
+    {res::ID_GAME_REGISTER, &ToviView::OnUpdateSlotCommand},
+    {res::ID_GAME_INIT, &ToviView::OnUpdateSlotCommand},
+    {res::ID_APP_EXIT, &ToviView::OnUpdateAppExit},
+    {res::ID_GROUP_NEW, &ToviView::OnUpdateGroupCommand},
+    {res::ID_GROUP_RENAME, &ToviView::OnUpdateGroupCommand},
+    {res::ID_GROUP_LOAD, &ToviView::OnUpdateGroupCommand},
+    {res::ID_GAME_CUT, &ToviView::OnUpdateCut},
+    {res::ID_GAME_PASTE, &ToviView::OnUpdatePaste},
 }};
 }  // namespace
 
-bool CToviView::OnCommand(int id) {
+bool ToviView::OnCommand(int id) {
     for (const auto& [commandId, handler] : kCommands) {
         if (commandId == id) {
             (this->*handler)();
@@ -48,9 +48,9 @@ bool CToviView::OnCommand(int id) {
     return false;
 }
 
-void CToviView::OnUpdateCommand(CCmdUI& ui) {
+void ToviView::OnUpdateCommand(CommandState& item) {
     for (const auto& [commandId, rule] : kRules)
-        if (commandId == ui.m_nID) (this->*rule)(ui);
+        if (commandId == item.Id()) (this->*rule)(item);
 }
 
 }  // namespace tovi

@@ -12,80 +12,73 @@
 
 namespace tovi {
 
-int CToviView::CreateControls() {
+bool ToviView::CreateControls() {
     CreateSlotControls();
-    if (CreateGroupTab() == 0) return 0;
+    if (!CreateGroupTab()) return false;
     CreateStatistics();
-    return 1;
+    return true;
 }
 
-void CToviView::CreateSlotControls() {
+void ToviView::CreateSlotControls() {
     for (int k = 0; k < kSlotsPerGroup; ++k) {
         int x = 220 * (k % 3);
         int y = 40 + 32 * (k / 3);
-        auto* button = new CGameButton;
-        button->m_index = k;
+        auto* button = new GameButton(k);
         button->CreateAt(this, 30 + x, y);
         OnCtlColor(button, CtlColor::Static);
         // Each new control goes beneath those before it, so the slots stand above the tab.
         button->lower();
-        m_gameButtons[static_cast<std::size_t>(k)] = button;
-        auto* title = new CTitleField;
-        title->m_index = k;
+        gameButtons_[Index(k)] = button;
+        auto* title = new TitleField(k);
         title->CreateAt(this, 90 + x, y, 160, 32);
         title->lower();
-        m_titleFields[static_cast<std::size_t>(k)] = title;
+        titleFields_[Index(k)] = title;
     }
 }
 
-int CToviView::CreateGroupTab() {
-    m_groupTab = new CGroupTab;
-    m_groupTab->Create(QRect(QPoint(14, 5), QPoint(705, 219)), this, res::IDC_TAB00);
-    m_groupTab->lower();
-    m_groupTab->SetItemSize(QSize(86, 20));
+bool ToviView::CreateGroupTab() {
+    groupTab_ = new GroupTab;
+    groupTab_->Create(QRect(QPoint(14, 5), QPoint(705, 219)), this, res::IDC_TAB00);
+    groupTab_->lower();
+    groupTab_->SetItemSize(QSize(86, 20));
     for (int g = 0; g < kGroupCount; ++g) {
-        QString name = platform::FromCp932(m_pDoc->m_szGroupName[static_cast<std::size_t>(g)]);
-        if (m_groupTab->InsertItem(g, name) < 0) return 0;
+        if (groupTab_->InsertItem(g, platform::FromCp932(doc_->GroupName(g))) < 0) return false;
     }
-    return 1;
+    return true;
 }
 
-void CToviView::CreateStatistics() {
+void ToviView::CreateStatistics() {
     struct Row {
-        CStatLabel* CToviView::*label;
-        CStatField* CToviView::*field;
         const char* caption;
         int y;
         int id;
     };
-    static constexpr Row kRows[] = {
-        {&CToviView::m_labelThis, &CToviView::m_editThis, "今回のプレイ時間", 230,
-         res::IDC_EDIT_THIS},
-        {&CToviView::m_labelTotal, &CToviView::m_editTotal, "合計プレイ時間", 255,
-         res::IDC_EDIT_TOTAL},
-        {&CToviView::m_labelAvr, &CToviView::m_editAvr, "平均プレイ時間", 280, res::IDC_EDIT_AVR},
-        {&CToviView::m_labelCount, &CToviView::m_editCount, "全プレイ回数", 305,
-         res::IDC_EDIT_COUNT},
+    // In the order of Statistic.
+    static constexpr Row kRows[kStatisticCount] = {
+        {"今回のプレイ時間", 230, res::IDC_EDIT_THIS},
+        {"合計プレイ時間", 255, res::IDC_EDIT_TOTAL},
+        {"平均プレイ時間", 280, res::IDC_EDIT_AVR},
+        {"全プレイ回数", 305, res::IDC_EDIT_COUNT},
     };
-    for (const Row& row : kRows) {
-        auto* label = new CStatLabel;
-        label->Create(QString::fromUtf8(row.caption), QRect(15, row.y, 150, 25), this,
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        auto* label = new StatLabel;
+        label->Create(QString::fromUtf8(kRows[i].caption), QRect(15, kRows[i].y, 150, 25), this,
                       res::IDC_STATIC);
         OnCtlColor(label, CtlColor::Static);
         label->lower();
-        this->*row.label = label;
+        labels_[i] = label;
     }
-    for (const Row& row : kRows) {
-        auto* field = new CStatField;
-        field->CreateAt(165, row.y, 150, 25, this, row.id);
+    for (std::size_t i = 0; i < kStatisticCount; ++i) {
+        auto* field = new StatField;
+        field->CreateAt(165, kRows[i].y, 150, 25, this, kRows[i].id);
         // Read-only edits take the static colours.
         OnCtlColor(field, CtlColor::Static);
         field->lower();
-        this->*row.field = field;
+        fields_[i] = field;
     }
-    m_histList = new CHistoryList;
-    m_histList->CreateAt(this, 330, 230, res::IDC_HIST_LIST);
-    m_histList->lower();
+    histList_ = new HistoryList;
+    histList_->CreateAt(this, 330, 230, res::IDC_HIST_LIST);
+    histList_->lower();
 }
 
 }  // namespace tovi

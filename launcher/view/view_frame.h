@@ -7,9 +7,9 @@ class QMenu;
 
 namespace tovi {
 
-class CViewFrame {
+class ViewFrame {
 public:
-    virtual ~CViewFrame() = default;
+    virtual ~ViewFrame() = default;
     // The view's client size in a frame of the given outer size, and the reverse.
     virtual QSize ClientSizeFor(const QSize& frame) const = 0;
     virtual QSize FrameSizeFor(const QSize& client) const = 0;

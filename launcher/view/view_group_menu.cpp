@@ -14,19 +14,19 @@ constexpr int kTabWidth = 86;  // every tab is this wide
 
 // New, rename and load come with the group-name dialog and group files, which the launcher
 // does not have yet. They will act on the current group and must refuse during a play.
-void CToviView::OnNewGroup() {}
-void CToviView::OnRenameGroup() {}
-void CToviView::OnLoadGroup() {}
+void ToviView::OnNewGroup() {}
+void ToviView::OnRenameGroup() {}
+void ToviView::OnLoadGroup() {}
 
 // The menu opens at the top-left corner of the selected tab wherever the click landed: a right
 // click selects no tab, and the commands act on the current group.
-void CToviView::OnRClickGroupTab() {
-    QMenu* popup = m_pFrame ? m_pFrame->GetSubMenu(res::kGroupPopup) : nullptr;
-    if (!popup || !m_groupTab) return;
+void ToviView::OnRClickGroupTab() {
+    QMenu* popup = frame_ ? frame_->GetSubMenu(res::kGroupPopup) : nullptr;
+    if (!popup || !groupTab_) return;
     bool playing = PlayInProgress();
-    if (!playing) m_pDoc->EnterProgramFolder();
-    QPoint r = m_groupTab->mapToGlobal(QPoint(0, 0));
-    int sel = m_groupTab->GetCurSel();
+    if (!playing) doc_->EnterProgramFolder();
+    QPoint r = groupTab_->mapToGlobal(QPoint(0, 0));
+    int sel = groupTab_->GetCurSel();
     QPoint at(r.x() + kTabWidth * sel + 5, r.y() + 5);
     if (int id = TrackPopupMenu(*popup, at, playing)) OnCommand(id);
 }

@@ -2,88 +2,86 @@
 
 #include "game_button.h"
 #include "group_tab.h"
-#include "launcher/history/game_slot.h"
 #include "platform/qt/qt_text.h"
-#include "slot_chosen.h"
 #include "title_field.h"
 #include "tovi_view.h"
 
 namespace tovi {
 namespace {
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-bool IsSlotIndex(int index) { return index >= 0 && index < kSlotsPerGroup; }
+bool IsSlotIndex(int k) { return k >= 0 && k < kSlotsPerGroup; }
 }  // namespace
 
-int CToviView::SelectSlot(int index) {
-    if (!IsSlotIndex(index)) return m_pDoc->m_nCurSlot;
-    if (IsSlotIndex(m_pDoc->m_nCurSlot)) m_titleFields[At(m_pDoc->m_nCurSlot)]->SetNormalStyle();
-    m_pDoc->m_nCurSlot = index;
-    m_titleFields[At(index)]->SetSelectedStyle();
-    return index;
+int ToviView::SelectSlot(int k) {
+    if (!IsSlotIndex(k)) return doc_->CurrentSlotIndex();
+    TitleFieldAt(doc_->CurrentSlotIndex())->SetNormalStyle();
+    doc_->SelectSlot(k);
+    TitleFieldAt(k)->SetSelectedStyle();
+    return k;
 }
 
-void CToviView::ShowSlotTitle() {
-    int k = m_pDoc->m_nCurSlot;
-    if (!IsSlotIndex(k) || !m_titleFields[At(k)]) return;
-    m_titleFields[At(k)]->setText(platform::FromCp932(m_pDoc->CurrentSlot().m_szTitle));
+void ToviView::ShowSlotTitle(int k) {
+    if (!IsSlotIndex(k) || !TitleFieldAt(k)) return;
+    const GameSlot& slot = doc_->Slot(doc_->CurrentGroup(), k);
+    TitleFieldAt(k)->setText(platform::FromCp932(slot.Title()));
 }
 
-void CToviView::ShowSlotIcon() {
-    int k = m_pDoc->m_nCurSlot;
-    if (!IsSlotIndex(k) || !m_gameButtons[At(k)]) return;
-    m_gameButtons[At(k)]->SetIcon(m_pDoc->CurrentSlot().m_hIcon);
+void ToviView::ShowSlotIcon(int k) {
+    if (!IsSlotIndex(k) || !GameButtonAt(k)) return;
+    GameButtonAt(k)->SetIcon(doc_->Slot(doc_->CurrentGroup(), k).Icon());
 }
 
-void CToviView::ShowGroupTitles() {
-    int saved = m_pDoc->m_nCurSlot;
-    for (int k = 0; k < kSlotsPerGroup; ++k) {
-        m_pDoc->m_nCurSlot = k;
-        ShowSlotTitle();
-    }
-    m_pDoc->m_nCurSlot = saved;
+void ToviView::ShowGroupTitles() {
+    for (int k = 0; k < kSlotsPerGroup; ++k) ShowSlotTitle(k);
 }
 
-void CToviView::ShowGroupIcons() {
-    m_pDoc->LoadGroupIcons();
-    int saved = m_pDoc->m_nCurSlot;
-    for (int k = 0; k < kSlotsPerGroup; ++k) {
-        m_pDoc->m_nCurSlot = k;
-        ShowSlotIcon();
-    }
-    m_pDoc->m_nCurSlot = saved;
+void ToviView::ShowGroupIcons() {
+    doc_->LoadGroupIcons(doc_->CurrentGroup());
+    for (int k = 0; k < kSlotsPerGroup; ++k) ShowSlotIcon(k);
 }
 
-void CToviView::OnClickGroupTab() {
+void ToviView::OnClickGroupTab() {
     if (PlayInProgress()) {
         // The group in play stays shown: what the tab shows is what the commands act on.
-        m_groupTab->SetCurSel(m_pDoc->m_nCurGroup);
+        groupTab_->SetCurSel(doc_->CurrentGroup());
         return;
     }
-    int selected = m_groupTab->GetCurSel();
-    if (selected < 0 || selected >= kGroupCount || selected == m_pDoc->m_nCurGroup) return;
-    m_pDoc->EnterProgramFolder();
-    m_pDoc->m_nCurGroup = selected;
+    int selected = groupTab_->GetCurSel();
+    if (selected < 0 || selected >= kGroupCount || selected == doc_->CurrentGroup()) return;
+    doc_->EnterProgramFolder();
+    doc_->SelectGroup(selected);
     ShowGroupTitles();
     ShowGroupIcons();
-    ShowStatistics();
-    ShowHistory();
+    ShowSlotPlays();
 }
 
-void CToviView::OnButtonChecked(int index) {
-    if (!IsSlotIndex(index)) return;
+bool ToviView::OnGameButtonPressed(int k, bool checked) {
+    slotChosen_ = true;
+    if (PlayInProgress()) return false;
+    // The checked button stands for the current slot: a click on it plays. A check left
+    // behind by a press that was dragged off another button does not, so a click never plays
+    // a game other than the one it selects.
+    if (checked && doc_->CurrentSlotIndex() == k) {
+        OnPlay();
+        return false;
+    }
+    SelectSlot(k);
+    ShowSlotPlays();
+    return true;
+}
+
+void ToviView::OnButtonChecked(int k) {
+    if (!IsSlotIndex(k)) return;
     if (PlayInProgress()) {
         // The check stays on the slot in play.
-        if (IsSlotIndex(m_pDoc->m_nCurSlot) && index != m_pDoc->m_nCurSlot)
-            m_gameButtons[At(m_pDoc->m_nCurSlot)]->setChecked(true);
+        if (k != doc_->CurrentSlotIndex()) GameButtonAt(doc_->CurrentSlotIndex())->setChecked(true);
         return;
     }
-    bool shown = g_slotChosen && index == m_pDoc->m_nCurSlot &&
-                 m_titleFields[At(index)]->CurrentStyle() != CTitleField::Style::Normal;
+    bool shown = slotChosen_ && k == doc_->CurrentSlotIndex() &&
+                 TitleFieldAt(k)->CurrentStyle() != TitleField::Style::Normal;
     if (shown) return;  // a click has selected it already
-    g_slotChosen = 1;
-    SelectSlot(index);
-    ShowStatistics();
-    ShowHistory();
+    slotChosen_ = true;
+    SelectSlot(k);
+    ShowSlotPlays();
 }
 
 }  // namespace tovi

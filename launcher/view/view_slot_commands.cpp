@@ -7,44 +7,42 @@
 namespace tovi {
 
 // The slot's button and title and its statistics, after a command changed the slot.
-void CToviView::RefreshSlot() {
-    ShowSlotTitle();
-    ShowSlotIcon();
-    ShowStatistics();
-    ShowHistory();
+void ToviView::RefreshSlot() {
+    ShowSlotTitle(doc_->CurrentSlotIndex());
+    ShowSlotIcon(doc_->CurrentSlotIndex());
+    ShowSlotPlays();
 }
 
 // Registering a game needs its dialog, which the launcher does not have yet.
-void CToviView::OnRegister() {}
+void ToviView::OnRegister() {}
 
-void CToviView::OnInitialise() {
+void ToviView::OnInitialise() {
     if (PlayInProgress()) return;
-    m_pDoc->EnterProgramFolder();
-    m_pDoc->CurrentSlot().InitHistory();
-    ShowStatistics();
-    ShowHistory();
+    doc_->EnterProgramFolder();
+    doc_->CurrentSlot().InitHistory();
+    ShowSlotPlays();
 }
 
-void CToviView::OnDelete() {
+void ToviView::OnDelete() {
     if (PlayInProgress()) return;
-    m_pDoc->EnterProgramFolder();
-    m_pDoc->CurrentSlot().DeleteEntry();
+    doc_->EnterProgramFolder();
+    doc_->CurrentSlot().DeleteEntry();
     RefreshSlot();
 }
 
 // A refused cut or paste changes nothing and says nothing; the display is refreshed all the
 // same.
-void CToviView::OnCut() {
+void ToviView::OnCut() {
     if (PlayInProgress()) return;
-    m_pDoc->EnterProgramFolder();
-    m_pDoc->CutSlot();
+    doc_->EnterProgramFolder();
+    doc_->CutSlot();
     RefreshSlot();
 }
 
-void CToviView::OnPaste() {
+void ToviView::OnPaste() {
     if (PlayInProgress()) return;
-    m_pDoc->EnterProgramFolder();
-    m_pDoc->PasteSlot();
+    doc_->EnterProgramFolder();
+    doc_->PasteSlot();
     RefreshSlot();
 }
 

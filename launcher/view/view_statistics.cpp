@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "history_list.h"
-#include "slot_chosen.h"
 #include "stat_field.h"
 #include "tovi_view.h"
 
@@ -12,34 +11,39 @@ namespace {
 QString Text(const std::string& ascii) { return QString::fromLatin1(ascii.c_str()); }
 }  // namespace
 
-void CToviView::ShowStatistics() {
-    if (!g_slotChosen || !m_editThis) return;
-    const GameSlot& slot = m_pDoc->CurrentSlot();
-    int n = slot.m_nPlayCount;
+void ToviView::ShowSlotPlays() {
+    ShowStatistics();
+    ShowHistory();
+}
+
+void ToviView::ShowStatistics() {
+    if (!slotChosen_ || !Field(Statistic::ThisPlay)) return;
+    const GameSlot& slot = doc_->CurrentSlot();
+    int n = slot.PlayCount();
     if (slot.IsRegistered() && n > 0) {
-        m_editThis->setText(Text(m_pDoc->FormatPlayTime(n)));
-        m_editTotal->setText(Text(m_pDoc->FormatTotalTime(n)));
-        m_editAvr->setText(Text(m_pDoc->FormatAverageTime(n)));
-        m_editCount->setText(Text(m_pDoc->FormatPlayCount()));
+        Field(Statistic::ThisPlay)->setText(Text(doc_->FormatPlayTime(n)));
+        Field(Statistic::Total)->setText(Text(doc_->FormatTotalTime(n)));
+        Field(Statistic::Average)->setText(Text(doc_->FormatAverageTime(n)));
+        Field(Statistic::Count)->setText(Text(doc_->FormatPlayCount()));
     } else {
-        for (CStatField* field : {m_editThis, m_editTotal, m_editAvr})
-            field->setText(QStringLiteral("***:**:**"));
-        m_editCount->setText(QStringLiteral("***"));
+        for (Statistic s : {Statistic::ThisPlay, Statistic::Total, Statistic::Average})
+            Field(s)->setText(QStringLiteral("***:**:**"));
+        Field(Statistic::Count)->setText(QStringLiteral("***"));
     }
 }
 
-void CToviView::ShowHistory() {
-    if (!g_slotChosen || !m_histList) return;
-    int n = m_pDoc->CurrentSlot().m_nPlayCount;
+void ToviView::ShowHistory() {
+    if (!slotChosen_ || !histList_) return;
+    int n = doc_->CurrentSlot().PlayCount();
     QList<QStringList> rows;
     rows.reserve(n > 0 ? n : 0);
     for (int i = 0; i < n; ++i) {
         char number[16];
         std::snprintf(number, sizeof number, "%3d", i + 1);
-        rows.append({QString::fromLatin1(number), Text(m_pDoc->FormatStartStamp(i + 1)),
-                     Text(m_pDoc->FormatPlayTime(i + 1))});
+        rows.append({QString::fromLatin1(number), Text(doc_->FormatStartStamp(i + 1)),
+                     Text(doc_->FormatPlayTime(i + 1))});
     }
-    m_histList->SetRows(rows);
+    histList_->SetRows(rows);
 }
 
 }  // namespace tovi

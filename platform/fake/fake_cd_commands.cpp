@@ -8,8 +8,8 @@ void FakeCdCommands::Script(const std::string& command, const std::vector<Result
 }
 
 int FakeCdCommands::Send(const std::string& command, std::string* reply) {
-    sent.push_back(command);
-    withReply.push_back(reply != nullptr);
+    sent_.push_back(command);
+    withReply_.push_back(reply != nullptr);
     Result r;
     auto it = script_.find(command);
     if (it != script_.end() && !it->second.empty()) {
@@ -18,6 +18,13 @@ int FakeCdCommands::Send(const std::string& command, std::string* reply) {
     }
     if (reply) *reply = r.reply;
     return r.code;
+}
+
+std::vector<std::string> FakeCdCommands::TakeSent() {
+    std::vector<std::string> taken;
+    taken.swap(sent_);
+    withReply_.clear();
+    return taken;
 }
 
 std::string FakeCdCommands::ErrorText(int code) { return "error " + std::to_string(code); }

@@ -24,10 +24,15 @@ public:
     // "error <code>", so a test can tell which failure was shown.
     std::string ErrorText(int code) override;
 
-    std::vector<std::string> sent;
-    std::vector<bool> withReply;  // whether each command was given a reply buffer
+    // The commands sent since the last take, in order; and whether each was given a reply
+    // buffer.
+    std::vector<std::string> TakeSent();
+    const std::vector<std::string>& Sent() const { return sent_; }
+    const std::vector<bool>& WithReply() const { return withReply_; }
 
 private:
+    std::vector<std::string> sent_;
+    std::vector<bool> withReply_;
     std::map<std::string, std::deque<Result>> script_;
 };
 

@@ -3,7 +3,7 @@
 namespace tovi::platform {
 
 IconHandle FakeIconSource::Extract(const std::string& cp932Path) {
-    extracted.push_back(cp932Path);
+    extracted_.push_back(cp932Path);
     auto endsWith = [&](const char* ext) {
         std::string e(ext);
         return cp932Path.size() >= e.size() &&

@@ -17,10 +17,19 @@ public:
 class FakeIconSource final : public IconSource {
 public:
     IconHandle Extract(const std::string& cp932Path) override;
-    IconHandle StockApplication() override { return stock; }
+    IconHandle StockApplication() override { return stock_; }
 
-    IconHandle stock = std::make_shared<FakeIcon>("<stock>");
-    std::vector<std::string> extracted;  // every path asked for, in order
+    const IconHandle& Stock() const { return stock_; }
+    // Every path asked for since the last take, in order.
+    std::vector<std::string> TakeExtracted() {
+        std::vector<std::string> taken;
+        taken.swap(extracted_);
+        return taken;
+    }
+
+private:
+    IconHandle stock_ = std::make_shared<FakeIcon>("<stock>");
+    std::vector<std::string> extracted_;
 };
 
 }  // namespace tovi::platform

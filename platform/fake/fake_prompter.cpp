@@ -5,20 +5,31 @@
 namespace tovi::platform {
 
 void FakePrompter::Show(const std::string& cp932Text) {
-    texts.push_back(Cp932ToUtf8(cp932Text).value_or("<not CP932>"));
-    wasQuestion.push_back(false);
+    pending_.push_back(Cp932ToUtf8(cp932Text).value_or("<not CP932>"));
 }
 
 bool FakePrompter::Ask(const std::string& cp932Text) {
-    texts.push_back(Cp932ToUtf8(cp932Text).value_or("<not CP932>"));
-    wasQuestion.push_back(true);
+    pending_.push_back(Cp932ToUtf8(cp932Text).value_or("<not CP932>"));
     if (answers_.empty()) {
-        ++unexpectedQuestions;
+        unscripted_.push_back("question without a scripted answer: " + pending_.back());
         return false;
     }
-    bool a = answers_.front();
+    bool answer = answers_.front();
     answers_.pop_front();
-    return a;
+    return answer;
+}
+
+std::vector<std::string> FakePrompter::Take() {
+    std::vector<std::string> taken;
+    taken.swap(pending_);
+    return taken;
+}
+
+std::vector<std::string> FakePrompter::Unexpected() const {
+    std::vector<std::string> out;
+    for (const auto& text : pending_) out.push_back("message nobody expected: " + text);
+    out.insert(out.end(), unscripted_.begin(), unscripted_.end());
+    return out;
 }
 
 }  // namespace tovi::platform

@@ -1,7 +1,10 @@
 #pragma once
-// Records every text shown (in UTF-8, for readable assertions) and answers questions from a script.
+// Records every text shown or asked (in UTF-8, for readable assertions) and answers questions
+// from a script. A test takes the texts it expects; a text left untaken, or a question asked
+// beyond the scripted answers, is unexpected, and the test support fails the test for it.
 
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,15 +17,18 @@ public:
     void Show(const std::string& cp932Text) override;
     bool Ask(const std::string& cp932Text) override;
 
-    // Answers for the next questions, in order; a question beyond them is answered No.
+    // Answers for the next questions, in order.
     void Answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
-    // Every text shown or asked, in order, as UTF-8.
-    std::vector<std::string> texts;
-    std::vector<bool> wasQuestion;
-    int unexpectedQuestions = 0;
+    // The texts shown or asked since the last Take, in order; from now on they count as expected.
+    std::vector<std::string> Take();
+    // What nobody expected: every text not taken, and a note for each question asked without a
+    // scripted answer (it was answered No).
+    std::vector<std::string> Unexpected() const;
 
 private:
+    std::vector<std::string> pending_;
     std::deque<bool> answers_;
+    std::vector<std::string> unscripted_;
 };
 
 }  // namespace tovi::platform

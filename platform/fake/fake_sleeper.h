@@ -9,8 +9,16 @@ namespace tovi::platform {
 
 class FakeSleeper final : public Sleeper {
 public:
-    void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
-    std::vector<int> sleeps;
+    void Sleep(int milliseconds) override { sleeps_.push_back(milliseconds); }
+    // The pauses since the last take, in milliseconds.
+    std::vector<int> TakeSleeps() {
+        std::vector<int> taken;
+        taken.swap(sleeps_);
+        return taken;
+    }
+
+private:
+    std::vector<int> sleeps_;
 };
 
 }  // namespace tovi::platform

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "catalogue_fixture.h"
+#include "document_fixture.h"
 
 namespace tovi::test {
 namespace {
@@ -11,96 +11,95 @@ constexpr const char* kRecords =
 
 TEST_F(CatalogueTest, EveryRegisteredGameLoadsItsHistoryAndAMissingLogIsReported) {
     InstallSample();
-    WriteFile(dir / "アクション/ソフト表示.Log", kRecords);
-    std::remove((dir / "RPG/長い冒険.Log").c_str());
-    CToviDoc& d = Open();
-    EXPECT_EQ(d.m_slot[0][0].m_nPlayCount, 2);
-    EXPECT_EQ(d.m_slot[0][0].m_nCapacity, 7);
-    EXPECT_EQ(env.prompter.texts,
+    WriteFile(folder / "アクション/ソフト表示.Log", kRecords);
+    std::remove((folder / "RPG/長い冒険.Log").c_str());
+    ToviDoc& d = Open();
+    EXPECT_EQ(d.Slot(0, 0).PlayCount(), 2);
+    EXPECT_EQ(d.Slot(0, 0).Capacity(), 7);
+    EXPECT_EQ(env.prompter.Take(),
               (std::vector<std::string>{
                   "申し訳ございません．\n\n【 長い冒険 】 プレイ回数のロードに失敗しました．",
                   "申し訳ございません．\n\n【 長い冒険 】の履歴ロードに失敗しました．"}));
-    EXPECT_EQ(d.m_slot[1][14].m_nCapacity, 5);
+    EXPECT_EQ(d.Slot(1, 14).Capacity(), 5);
 }
 
 TEST_F(CatalogueTest, TheProgramFolderIsThatOfTheProgramWhateverItIsCalled) {
-    doc = std::make_unique<CToviDoc>(env.services, dir / "Some Other Name");
-    EXPECT_EQ(doc->m_szExeFolder, dir.Path() + "/");
-    EXPECT_EQ(doc->m_szIniPath, dir.Path() + "/Tovi.ini");
+    doc = std::make_unique<ToviDoc>(env.services, folder / "Some Other Name");
+    EXPECT_EQ(doc->ExeFolder(), folder.Path() + "/");
+    EXPECT_EQ(doc->IniPath(), folder.Path() + "/Tovi.ini");
     EXPECT_TRUE(Exists(Ini()));
+    EXPECT_EQ(
+        env.prompter.Take(),
+        std::vector<std::string>{"[Tovi.ini]が見つかりません．\n\nメニューの初期化を行います."});
 }
 
 // A folder name CP932 cannot hold (an accented letter, an emoji) is used as the system names
 // it: the catalogue and its group folders are found there and nowhere else.
 TEST_F(CatalogueTest, AProgramFolderNamedOutsideCp932HoldsItsOwnCatalogue) {
-    std::string folder = dir / "Spiel é 😀";
-    MakeDir(folder);
-    doc = std::make_unique<CToviDoc>(env.services, folder + "/tovi");
-    EXPECT_TRUE(Exists(folder + "/Tovi.ini"));
-    EXPECT_TRUE(Exists(folder + "/無題01"));
-    doc->m_slot[0][0].m_szTitle = "Game";
+    std::string program = folder / "Spiel é 😀";
+    MakeDir(program);
+    doc = std::make_unique<ToviDoc>(env.services, program + "/tovi");
+    EXPECT_TRUE(Exists(program + "/Tovi.ini"));
+    EXPECT_TRUE(Exists(program + "/無題01"));
+    doc->Slot(0, 0).RestoreEntry(SlotEntry{"Game", {}, {}, kNoDrive, 0});
     Close();
-    EXPECT_NE(ReadFile(folder + "/Tovi.ini").find("\nGame\n"), std::string::npos);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
-    WriteFile(folder + "/無題01/Game.Log", "");
-    env.prompter.texts.clear();
-    doc = std::make_unique<CToviDoc>(env.services, folder + "/tovi");
-    EXPECT_EQ(U(doc->m_szGroupName[7]), "無題08");
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_NE(ReadFile(program + "/Tovi.ini").find("\nGame\n"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    WriteFile(program + "/無題01/Game.Log", "");
+    EXPECT_EQ(
+        env.prompter.Take(),
+        std::vector<std::string>{"[Tovi.ini]が見つかりません．\n\nメニューの初期化を行います."});
+    doc = std::make_unique<ToviDoc>(env.services, program + "/tovi");
+    EXPECT_EQ(U(doc->GroupName(7)), "無題08");
+    EXPECT_EQ(U(doc->Slot(0, 0).Title()), "Game");
 }
 
 TEST_F(CatalogueTest, CreateGroupFolderSaysSoForAnExistingFolderAndFailsSilentlyOtherwise) {
     InstallSample();
-    CToviDoc& d = Open();
-    d.m_nCurGroup = 4;
-    d.m_szGroupName[4] = J("新規");
-    EXPECT_EQ(d.CreateGroupFolder(), 1);
-    EXPECT_TRUE(Exists(dir / "新規"));
-    EXPECT_EQ(d.m_szGroupFolder[4], dir.Path() + "//新規");
-    EXPECT_EQ(d.CreateGroupFolder(), 0);
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{"そのディレクトリは既に存在します."});
-    d.m_szGroupName[4] = "..";  // never a path
-    EXPECT_EQ(d.CreateGroupFolder(), 0);
-    EXPECT_EQ(d.m_szGroupFolder[4], "");
-    EXPECT_EQ(env.prompter.texts.size(), 1u);
+    ToviDoc& d = Open();
+    d.SetGroupName(4, J("新規"));
+    EXPECT_TRUE(d.CreateGroupFolder(4));
+    EXPECT_TRUE(Exists(folder / "新規"));
+    EXPECT_EQ(d.GroupFolder(4), folder.Path() + "//新規");
+    EXPECT_FALSE(d.CreateGroupFolder(4));
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{"そのディレクトリは既に存在します."});
+    d.SetGroupName(4, "..");  // never a path
+    EXPECT_FALSE(d.CreateGroupFolder(4));
+    EXPECT_EQ(d.GroupFolder(4), "");
 }
 
 TEST_F(CatalogueTest, GroupNamesMustBeUniqueByteForByte) {
     InstallSample();
-    CToviDoc& d = Open();
-    EXPECT_EQ(d.IsGroupNameFree("RPG"), 0);
-    EXPECT_EQ(env.prompter.texts,
+    ToviDoc& d = Open();
+    EXPECT_FALSE(d.IsGroupNameFree("RPG"));
+    EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{"このグループは既に読み込まれています."});
-    EXPECT_EQ(d.IsGroupNameFree("rpg"), 1);
-    EXPECT_EQ(d.IsGroupNameFree(J("アクション2")), 1);
-    EXPECT_EQ(env.prompter.texts.size(), 1u);
+    EXPECT_TRUE(d.IsGroupNameFree("rpg"));
+    EXPECT_TRUE(d.IsGroupNameFree(J("アクション2")));
 }
 
 TEST_F(CatalogueTest, ClearAndReloadAGroupKeepTheLogsAndReadThemAgain) {
     InstallSample();
-    WriteFile(dir / "アクション/ソフト表示.Log", kRecords);
-    CToviDoc& d = Open();
-    d.m_nCurGroup = 0;
-    d.ClearGroup();
-    EXPECT_FALSE(d.m_slot[0][0].IsRegistered());
-    EXPECT_EQ(ReadFile(dir / "アクション/ソフト表示.Log"), kRecords);
-    d.m_slot[0][0].m_szTitle = J("ソフト表示");
-    EXPECT_EQ(d.ReloadGroup(), 1);
-    EXPECT_EQ(d.m_slot[0][0].m_nPlayCount, 2);
-    EXPECT_EQ(d.m_slot[0][0].m_szFolder, d.m_szGroupFolder[0]);
+    WriteFile(folder / "アクション/ソフト表示.Log", kRecords);
+    ToviDoc& d = Open();
+    d.ClearGroup(0);
+    EXPECT_FALSE(d.Slot(0, 0).IsRegistered());
+    EXPECT_EQ(ReadFile(folder / "アクション/ソフト表示.Log"), kRecords);
+    d.Slot(0, 0).RestoreEntry(SlotEntry{J("ソフト表示"), {}, {}, kNoDrive, 1});
+    d.ReloadGroup(0);
+    EXPECT_EQ(d.Slot(0, 0).PlayCount(), 2);
+    EXPECT_EQ(d.Slot(0, 0).Folder(), d.GroupFolder(0));
 }
 
-TEST_F(CatalogueTest, IconsOfAGroupAreLoadedAgainOnceARun) {
+TEST_F(CatalogueTest, EachGroupsIconsAreLoadedOnceARunWhenFirstShown) {
     InstallSample();
-    CToviDoc& d = Open();
-    auto readAtStart = env.icons.extracted.size();
-    EXPECT_EQ(readAtStart, 2u);  // the two icon paths of the file, while reading it
-    d.m_nCurGroup = 1;
-    d.LoadGroupIcons();
-    d.LoadGroupIcons();
-    EXPECT_EQ(env.icons.extracted.size(), readAtStart + 1);
-    EXPECT_EQ(d.m_bIconsLoaded[1], 1);
-    EXPECT_EQ(d.m_bIconsLoaded[0], 0);
+    ToviDoc& d = Open();
+    EXPECT_TRUE(env.icons.TakeExtracted().empty());  // reading the file loads no icon
+    d.LoadGroupIcons(1);
+    d.LoadGroupIcons(1);
+    EXPECT_EQ(env.icons.TakeExtracted().size(), 1u);  // the one icon path of group 1
+    EXPECT_TRUE(d.GroupIconsLoaded(1));
+    EXPECT_FALSE(d.GroupIconsLoaded(0));
 }
 
 TEST_F(CatalogueTest, UnsafeNamesFromTheFileStayInTheCatalogueButTouchNoPath) {
@@ -108,19 +107,19 @@ TEST_F(CatalogueTest, UnsafeNamesFromTheFileStayInTheCatalogueButTouchNoPath) {
     text.replace(text.find(J("@RPG")), 4, "@..");
     text.replace(text.find(J("ソフト表示")), J("ソフト表示").size(), "../../escape");
     WriteFile(Ini(), text);
-    WriteFile(dir / "../escape.Log", kRecords);  // must never be read
-    MakeDir(dir / "アクション");
-    WriteFile(dir / "アクション/Disc Game.Log", "");
-    CToviDoc& d = Open();
-    EXPECT_EQ(d.m_szGroupName[1], "..");
-    EXPECT_EQ(d.m_szGroupFolder[1], "");
-    EXPECT_EQ(d.m_slot[0][0].m_szTitle, "../../escape");
-    EXPECT_EQ(d.m_slot[0][0].m_nPlayCount, 0);
+    WriteFile(folder / "../escape.Log", kRecords);  // must never be read
+    MakeDir(folder / "アクション");
+    WriteFile(folder / "アクション/Disc Game.Log", "");
+    ToviDoc& d = Open();
+    EXPECT_EQ(d.GroupName(1), "..");
+    EXPECT_EQ(d.GroupFolder(1), "");
+    EXPECT_EQ(d.Slot(0, 0).Title(), "../../escape");
+    EXPECT_EQ(d.Slot(0, 0).PlayCount(), 0);
     // Both are reported like missing logs.
-    EXPECT_EQ(env.prompter.texts.size(), 4u);
+    EXPECT_EQ(env.prompter.Take().size(), 4u);
     Close();
     EXPECT_NE(ReadFile(Ini()).find("@..\n"), std::string::npos);  // kept as read
-    std::remove((dir / "../escape.Log").c_str());
+    std::remove((folder / "../escape.Log").c_str());
 }
 
 }  // namespace

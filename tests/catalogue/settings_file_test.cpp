@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "catalogue_fixture.h"
+#include "document_fixture.h"
 
 namespace tovi::test {
 namespace {
@@ -13,52 +13,51 @@ constexpr const char* kNotFound = "[Tovi.ini]が見つかりません．\n\nメ�
 constexpr const char* kSaveFailed = "設定ファイルの保存に失敗しました.";
 
 TEST_F(CatalogueTest, FirstStartNamesTheGroupsCreatesTheFileAndFoldersAndWritesEightBlocks) {
-    CToviDoc& d = Open();
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{kNotFound});
+    ToviDoc& d = Open();
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kNotFound});
     EXPECT_EQ(ReadFile(Ini()), "");
     for (int g = 1; g <= 8; ++g) {
         char name[16];
         std::snprintf(name, sizeof name, "無題%02d", g);
-        EXPECT_EQ(U(d.m_szGroupName[g - 1]), name);
-        EXPECT_TRUE(Exists(dir / name)) << name;
+        EXPECT_EQ(U(d.GroupName(g - 1)), name);
+        EXPECT_TRUE(Exists(folder / name)) << name;
     }
-    EXPECT_EQ(d.m_nCurGroup, 0);
-    EXPECT_EQ(d.m_slot[2][5].m_cDrive, 0);
-    EXPECT_EQ(d.m_szExeFolder, dir.Path() + "/");
+    EXPECT_EQ(d.CurrentGroup(), 0);
+    EXPECT_EQ(d.Slot(2, 5).Drive(), 0);
+    EXPECT_EQ(d.ExeFolder(), folder.Path() + "/");
     Close();
     EXPECT_EQ(ReadFile(Ini()), Reference("first_start.ini"));
 }
 
 TEST_F(CatalogueTest, FirstStartWithFoldersLeftOverSaysSoForEach) {
-    MakeDir(dir / "無題02");
-    MakeDir(dir / "無題07");
+    MakeDir(folder / "無題02");
+    MakeDir(folder / "無題07");
     Open();
-    EXPECT_EQ(env.prompter.texts,
+    EXPECT_EQ(env.prompter.Take(),
               (std::vector<std::string>{kNotFound, "そのディレクトリは既に存在します.",
                                         "そのディレクトリは既に存在します."}));
 }
 
 TEST_F(CatalogueTest, AReferenceCatalogueLoadsAndIsWrittenBackByteForByte) {
     InstallSample();
-    CToviDoc& d = Open();
-    EXPECT_TRUE(env.prompter.texts.empty()) << env.prompter.texts.front();
-    EXPECT_EQ(U(d.m_szGroupName[0]), "アクション");
-    EXPECT_EQ(d.m_szGroupFolder[0], dir.Path() + "//アクション");
-    const GameSlot& a = d.m_slot[0][0];
-    EXPECT_EQ(U(a.m_szTitle), "ソフト表示");
-    EXPECT_EQ(a.m_szExePath, "/games/a/run.sh");
-    EXPECT_EQ(a.m_szIconPath, "/games/a/icon.png");
-    EXPECT_EQ(a.m_cDrive, 'R');
-    EXPECT_EQ(a.m_nMode, 1);
-    EXPECT_EQ(a.m_szFolder, d.m_szGroupFolder[0]);
-    EXPECT_EQ(a.m_nCapacity, 5);
-    EXPECT_EQ(d.m_slot[0][3].m_cDrive, 'E');
-    EXPECT_EQ(d.m_slot[0][3].m_nMode, 0);
-    EXPECT_EQ(d.m_slot[0][3].m_szExePath, "/games/b/start -fullscreen");
-    EXPECT_EQ(d.m_slot[1][14].m_cDrive, 0);  // an empty drive line
+    ToviDoc& d = Open();
+    EXPECT_EQ(U(d.GroupName(0)), "アクション");
+    EXPECT_EQ(d.GroupFolder(0), folder.Path() + "//アクション");
+    const GameSlot& a = d.Slot(0, 0);
+    EXPECT_EQ(U(a.Title()), "ソフト表示");
+    EXPECT_EQ(a.ProgramPath(), "/games/a/run.sh");
+    EXPECT_EQ(a.IconPath(), "/games/a/icon.png");
+    EXPECT_EQ(a.Drive(), 'R');
+    EXPECT_EQ(a.Mode(), 1);
+    EXPECT_EQ(a.Folder(), d.GroupFolder(0));
+    EXPECT_EQ(a.Capacity(), 5);
+    EXPECT_EQ(d.Slot(0, 3).Drive(), 'E');
+    EXPECT_EQ(d.Slot(0, 3).Mode(), 0);
+    EXPECT_EQ(d.Slot(0, 3).ProgramPath(), "/games/b/start -fullscreen");
+    EXPECT_EQ(d.Slot(1, 14).Drive(), 0);  // an empty drive line
     // Empty slots read as drive 0 and mode -48 and never reach the file as such.
-    EXPECT_EQ(d.m_slot[0][1].m_cDrive, 0);
-    EXPECT_EQ(d.m_slot[0][1].m_nMode, -48);
+    EXPECT_EQ(d.Slot(0, 1).Drive(), 0);
+    EXPECT_EQ(d.Slot(0, 1).Mode(), -48);
     Close();
     EXPECT_EQ(ReadFile(Ini()), Reference("sample.ini"));
 }
@@ -69,7 +68,6 @@ TEST_F(CatalogueTest, CrLfLineEndsReadLikeLf) {
     for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     WriteFile(Ini(), crlf);
     Open();
-    EXPECT_TRUE(env.prompter.texts.empty());
     Close();
     EXPECT_EQ(ReadFile(Ini()), lf);  // and it is written back with LF alone
 }
@@ -78,32 +76,27 @@ TEST_F(CatalogueTest, ChangedValuesRoundTripIncludingA255ByteValue) {
     InstallSample();
     std::string longPath = "/" + std::string(254, 'p');
     {
-        CToviDoc& d = Open();
-        GameSlot& s = d.m_slot[5][7];
-        s.m_szTitle = J("新しいゲーム");
-        s.m_szExePath = longPath;
-        s.m_szIconPath = J("/ゲーム/表示.ico");
-        s.m_cDrive = 'Q';
-        s.m_nMode = 0;
+        ToviDoc& d = Open();
+        d.Slot(5, 7).RestoreEntry(
+            SlotEntry{J("新しいゲーム"), longPath, J("/ゲーム/表示.ico"), 'Q', 0});
         // The header line holds "@" too, so a name keeps one byte less than a value.
-        d.m_szGroupName[5] = std::string(254, 'n');
-        d.m_szGroupName[6] = std::string(255, 'm');
+        d.SetGroupName(5, std::string(254, 'n'));
+        d.SetGroupName(6, std::string(255, 'm'));
         Close();
     }
-    MakeDir(dir / std::string(254, 'n'));
-    WriteFile(dir / (std::string(254, 'n') + "/新しいゲーム.Log"), "");
-    CToviDoc& d = Open();
-    EXPECT_TRUE(env.prompter.texts.empty());
-    const GameSlot& s = d.m_slot[5][7];
-    EXPECT_EQ(U(s.m_szTitle), "新しいゲーム");
-    EXPECT_EQ(s.m_szExePath, longPath);
-    EXPECT_EQ(s.m_szExePath.size(), 255u);
-    EXPECT_EQ(U(s.m_szIconPath), "/ゲーム/表示.ico");
-    EXPECT_EQ(s.m_cDrive, 'Q');
-    EXPECT_EQ(s.m_nMode, 0);
-    EXPECT_EQ(d.m_szGroupName[5], std::string(254, 'n'));
-    EXPECT_EQ(d.m_szGroupName[6], std::string(254, 'm'));  // cut, and the layout stays whole
-    EXPECT_EQ(d.m_szGroupName[7], J("無題08"));
+    MakeDir(folder / std::string(254, 'n'));
+    WriteFile(folder / (std::string(254, 'n') + "/新しいゲーム.Log"), "");
+    ToviDoc& d = Open();
+    const GameSlot& s = d.Slot(5, 7);
+    EXPECT_EQ(U(s.Title()), "新しいゲーム");
+    EXPECT_EQ(s.ProgramPath(), longPath);
+    EXPECT_EQ(s.ProgramPath().size(), 255u);
+    EXPECT_EQ(U(s.IconPath()), "/ゲーム/表示.ico");
+    EXPECT_EQ(s.Drive(), 'Q');
+    EXPECT_EQ(s.Mode(), 0);
+    EXPECT_EQ(d.GroupName(5), std::string(254, 'n'));
+    EXPECT_EQ(d.GroupName(6), std::string(254, 'm'));  // cut, and the layout stays whole
+    EXPECT_EQ(d.GroupName(7), J("無題08"));
 }
 
 TEST_F(CatalogueTest, SeparatorAndSemicolonLinesMayHoldAnything) {
@@ -115,61 +108,57 @@ TEST_F(CatalogueTest, SeparatorAndSemicolonLinesMayHoldAnything) {
     text.replace(at, 1, "; a comment");
     InstallSample();
     WriteFile(Ini(), text);
-    CToviDoc& d = Open();
-    EXPECT_TRUE(env.prompter.texts.empty());
-    EXPECT_EQ(U(d.m_slot[0][0].m_szTitle), "ソフト表示");
-    EXPECT_EQ(d.m_slot[0][3].m_cDrive, 'E');
+    ToviDoc& d = Open();
+    EXPECT_EQ(U(d.Slot(0, 0).Title()), "ソフト表示");
+    EXPECT_EQ(d.Slot(0, 3).Drive(), 'E');
 }
 
 TEST_F(CatalogueTest, AShortOrOldLayoutFileReadsAsFarAsItGoes) {
     // No "@" header: the name stays empty; the slots are read by position.
     std::string text = "old header\n[00]----------------------\nOld\n/x/old\n\nR\n1\n";
     WriteFile(Ini(), text);
-    WriteFile(dir / "Old.Log", "");  // an empty name makes the program folder the group folder
-    CToviDoc& d = Open();
-    EXPECT_TRUE(env.prompter.texts.empty());
-    EXPECT_EQ(d.m_szGroupName[0], "");
-    EXPECT_EQ(d.m_slot[0][0].m_szTitle, "Old");
-    EXPECT_EQ(d.m_slot[0][0].m_nMode, 1);
-    EXPECT_FALSE(d.m_slot[0][1].IsRegistered());
-    EXPECT_FALSE(d.m_slot[7][14].IsRegistered());
+    WriteFile(folder / "Old.Log", "");  // an empty name makes the program folder the group folder
+    ToviDoc& d = Open();
+    EXPECT_EQ(d.GroupName(0), "");
+    EXPECT_EQ(d.Slot(0, 0).Title(), "Old");
+    EXPECT_EQ(d.Slot(0, 0).Mode(), 1);
+    EXPECT_FALSE(d.Slot(0, 1).IsRegistered());
+    EXPECT_FALSE(d.Slot(7, 14).IsRegistered());
 }
 
 TEST_F(CatalogueTest, AnUnreadableFileStartsEmptyAndIsNeverOverwritten) {
     MakeDir(Ini());  // exists, but cannot be opened as a file
-    CToviDoc& d = Open();
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{
-                                      "[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
-    EXPECT_EQ(d.m_szGroupName[0], "");
-    EXPECT_EQ(d.m_szGroupFolder[0], "");
+    ToviDoc& d = Open();
+    EXPECT_EQ(
+        env.prompter.Take(),
+        std::vector<std::string>{"[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
+    EXPECT_EQ(d.GroupName(0), "");
+    EXPECT_EQ(d.GroupFolder(0), "");
     EXPECT_TRUE(d.SettingsUnreadable());
-    env.prompter.texts.clear();
     Close();
-    ASSERT_EQ(env.prompter.texts.size(), 1u);
-    EXPECT_NE(env.prompter.texts[0].find("保存しませんでした"), std::string::npos);
+    auto said = env.prompter.Take();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("保存しませんでした"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(Ini()));
 }
 
-TEST_F(CatalogueTest, ASettingsFileGoneOrReadOnlyAtExitIsReportedAndNotWritten) {
-    for (bool readOnly : {false, true}) {
-        InstallSample();
-        Open();
-        env.prompter.texts.clear();
-        if (readOnly) {
-            WriteFile(Ini(), "keep me\n");
-            chmod(Ini().c_str(), 0444);
-        } else {
-            std::remove(Ini().c_str());
-        }
-        Close();
-        EXPECT_EQ(env.prompter.texts, std::vector<std::string>{kSaveFailed}) << readOnly;
-        if (readOnly) {
-            EXPECT_EQ(ReadFile(Ini()), "keep me\n");
-            chmod(Ini().c_str(), 0644);
-        } else {
-            EXPECT_FALSE(Exists(Ini()));
-        }
-    }
+TEST_F(CatalogueTest, ASettingsFileGoneAtExitIsReportedAndNotWritten) {
+    InstallSample();
+    Open();
+    std::remove(Ini().c_str());
+    Close();
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kSaveFailed});
+    EXPECT_FALSE(Exists(Ini()));
+}
+
+TEST_F(CatalogueTest, AReadOnlySettingsFileAtExitIsReportedAndNotWritten) {
+    InstallSample();
+    Open();
+    WriteFile(Ini(), "keep me\n");
+    chmod(Ini().c_str(), 0444);
+    Close();
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kSaveFailed});
+    EXPECT_EQ(ReadFile(Ini()), "keep me\n");
 }
 
 TEST_F(CatalogueTest, ACrashDuringTheSaveLeavesTheOldFileWhole) {
@@ -177,12 +166,11 @@ TEST_F(CatalogueTest, ACrashDuringTheSaveLeavesTheOldFileWhole) {
     // A large catalogue, then the process is killed by the file-size limit in the middle of
     // writing it: the real save code, really interrupted.
     auto saveUnderALimit = [this] {
-        CToviDoc& d = Open();
-        for (auto& group : d.m_slot)
-            for (auto& s : group) {
-                s.m_szTitle = std::string(200, 't');
-                s.m_szExePath = std::string(250, 'e');
-            }
+        ToviDoc& d = Open();
+        for (int g = 0; g < kGroupCount; ++g)
+            for (int s = 0; s < kSlotsPerGroup; ++s)
+                d.Slot(g, s).RestoreEntry(
+                    SlotEntry{std::string(200, 't'), std::string(250, 'e'), {}, kNoDrive, 0});
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = 4096;
         setrlimit(RLIMIT_FSIZE, &limit);

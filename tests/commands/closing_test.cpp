@@ -7,11 +7,10 @@
 #include <QTest>
 #include <csignal>
 
-#include "command_harness.h"
 #include "launcher/res/command_ids.h"
 #include "launcher/shell/termination_signals.h"
 #include "launcher/shell/tovi_app.h"
-#include "launcher/view/slot_chosen.h"
+#include "tests/support/window/command_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -21,12 +20,12 @@ class Closing : public CommandHarness {};
 TEST_F(Closing, TheSessionsEndDuringAnAutoWaitIsRefusedSavesAndThePlayIsStillRecorded) {
     WriteGame("sleep 1");
     WriteCatalogue(folder, {{0, 0, "ゲームA", "", {60}}});
-    CToviApp app(env.services, folder.Executable(), &services);
+    ToviApp app(env.services, folder.Executable(), &services);
     TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
     ASSERT_TRUE(endOfSession.Active());
     ASSERT_TRUE(app.InitInstance());
-    CToviView* appView = app.View();
-    app.Document()->m_szGroupName[7] = J("保存確認");  // shows whether the catalogue was saved
+    ToviView* appView = app.View();
+    app.Document()->SetGroupName(7, J("保存確認"));  // shows whether the catalogue was saved
 
     bool seen = false, stillWaiting = false;
     During(
@@ -34,25 +33,24 @@ TEST_F(Closing, TheSessionsEndDuringAnAutoWaitIsRefusedSavesAndThePlayIsStillRec
             ASSERT_TRUE(appView->InAutoWait());
             ASSERT_EQ(std::raise(SIGTERM), 0);
             QTest::qWait(100);
-            EXPECT_EQ(env.prompter.texts,
+            EXPECT_EQ(env.prompter.Take(),
                       std::vector<std::string>{
                           "ゲームがまだ実行中です．\nゲームを終了してから閉じてください．"});
             EXPECT_NE(ReadFile(folder / "Tovi.ini").find(J("@保存確認\n")), std::string::npos);
             EXPECT_NE(app.Document(), nullptr);
-            EXPECT_TRUE(app.MainFrame()->isVisible());
+            EXPECT_TRUE(app.Frame()->isVisible());
             stillWaiting = appView->InAutoWait();
         },
         seen);
-    g_slotChosen = 1;
     appView->OnCommand(res::ID_GAME_PLAY);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(stillWaiting);
-    EXPECT_EQ(app.Document()->m_slot[0][0].m_nPlayCount, 2) << "the play was recorded";
+    EXPECT_EQ(app.Document()->Slot(0, 0).PlayCount(), 2) << "the play was recorded";
 
     // The game has ended: the launcher ends the normal way again.
-    app.MainFrame()->FindCommand(res::ID_APP_EXIT)->trigger();
+    app.Frame()->FindCommand(res::ID_APP_EXIT)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.Document() == nullptr; }, 5000));
-    EXPECT_EQ(env.prompter.texts.size(), 1u);
+    EXPECT_TRUE(env.prompter.Take().empty());
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <QTabBar>
 #include <filesystem>
 
-#include "command_harness.h"
 #include "launcher/res/command_ids.h"
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
+#include "tests/support/window/command_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -19,7 +19,7 @@ class ContextMenu : public CommandHarness {};
 TEST_F(ContextMenu, TheGamePopupOpensAtTheMouseAndActsOnTheCurrentSlotNotTheClickedOne) {
     Open({{0, 0, "ゲームA", "", {60}}, {0, 5, "ゲームB", "", {30}}});
     Click(0);
-    QWidget* five = view->m_gameButtons[5];
+    QWidget* five = view->GameButtonAt(5);
     const QPoint at(12, 9);
     bool seen = false;
     WhenPopup(
@@ -32,10 +32,10 @@ TEST_F(ContextMenu, TheGamePopupOpensAtTheMouseAndActsOnTheCurrentSlotNotTheClic
         seen);
     RightClick(five, at);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(doc->m_bClipFull, 1);
-    EXPECT_EQ(view->m_titleFields[0]->text(), "") << "the current slot was cut";
-    EXPECT_EQ(view->m_titleFields[5]->text(), "ゲームB");
-    EXPECT_EQ(doc->m_nCurSlot, 0) << "a right click selects nothing";
+    EXPECT_EQ(doc->ClipboardFull(), true);
+    EXPECT_EQ(view->TitleFieldAt(0)->text(), "") << "the current slot was cut";
+    EXPECT_EQ(view->TitleFieldAt(5)->text(), "ゲームB");
+    EXPECT_EQ(doc->CurrentSlotIndex(), 0) << "a right click selects nothing";
 
     // With the clipboard full the popup offers paste instead, again on the current slot.
     WhenPopup(
@@ -48,29 +48,29 @@ TEST_F(ContextMenu, TheGamePopupOpensAtTheMouseAndActsOnTheCurrentSlotNotTheClic
         seen);
     RightClick(five, at);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(doc->m_bClipFull, 0);
-    EXPECT_EQ(view->m_titleFields[0]->text(), "ゲームA");
+    EXPECT_EQ(doc->ClipboardFull(), false);
+    EXPECT_EQ(view->TitleFieldAt(0)->text(), "ゲームA");
     EXPECT_EQ(Statistics()[3], "  1");
 }
 
 TEST_F(ContextMenu, TheGroupPopupOpensAtTheSelectedTabWhereverTheClickLanded) {
     Open();
     ClickTab(2);
-    QTabBar* bar = view->m_groupTab->tabBar();
+    QTabBar* bar = view->Tabs()->tabBar();
     std::filesystem::current_path("/");
     bool seen = false;
     WhenPopup(
         [&](QMenu& popup) {
             EXPECT_EQ(&popup, frame->GetSubMenu(res::kGroupPopup));
-            QPoint corner = view->m_groupTab->mapToGlobal(QPoint(0, 0));
+            QPoint corner = view->Tabs()->mapToGlobal(QPoint(0, 0));
             EXPECT_EQ(popup.pos(), corner + QPoint(86 * 2 + 5, 5));
             ClickItem(popup, res::ID_GROUP_NEW);
         },
         seen);
     RightClick(bar, bar->tabRect(5).center());
     EXPECT_TRUE(seen);
-    EXPECT_EQ(view->m_groupTab->GetCurSel(), 2);
-    EXPECT_EQ(doc->m_nCurGroup, 2);
+    EXPECT_EQ(view->Tabs()->GetCurSel(), 2);
+    EXPECT_EQ(doc->CurrentGroup(), 2);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder.Path()));
 }
 

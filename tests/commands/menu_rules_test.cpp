@@ -9,11 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "command_harness.h"
 #include "launcher/res/command_ids.h"
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
-#include "launcher/view/slot_chosen.h"
+#include "tests/support/window/command_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -36,35 +35,40 @@ TEST_F(MenuRules, SlotCommandsWaitForTheFirstClickCutAndPasteFollowTheClipboard)
 
     // Before any click, cut acts on slot 0 of the current group.
     EXPECT_TRUE(Choose(res::ID_GAME_CUT));
-    EXPECT_EQ(doc->m_bClipFull, 1);
-    EXPECT_EQ(view->m_titleFields[0]->text(), "");
+    EXPECT_EQ(doc->ClipboardFull(), true);
+    EXPECT_EQ(view->TitleFieldAt(0)->text(), "");
     EXPECT_EQ(MenuBar(), "exit new rename load paste");
 
     Click(3);
     EXPECT_EQ(MenuBar(), "exit new rename load play register init paste delete");
     EXPECT_TRUE(Choose(res::ID_GAME_PASTE));
-    EXPECT_EQ(view->m_titleFields[3]->text(), "ゲームA");
+    EXPECT_EQ(view->TitleFieldAt(3)->text(), "ゲームA");
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
 }
 
 TEST_F(MenuRules, DuringAManualPlayTheSlotCommandsAndExitAreGray) {
     WriteGame("exit 0");
     Open({{0, 0, "ゲームA", "", {60}}});
-    doc->m_slot[0][0].m_nMode = 0;
+    doc->Slot(0, 0).SetMode(0);
     Click(0);
     bool seen = false;
     During(
         [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(view->m_isPlaying, 1);
+            EXPECT_TRUE(view->IsPlaying());
             EXPECT_EQ(MenuBar(), "new rename load cut");
+            // Closing is refused too, and says why.
+            EXPECT_FALSE(frame->close());
+            EXPECT_EQ(env.prompter.Take(),
+                      std::vector<std::string>{
+                          "ゲームがまだ実行中です．\nゲームを終了してから閉じてください．"});
             dialog->findChild<QPushButton*>()->click();
         },
         seen);
     Click(0);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(view->m_isPlaying, 0);
+    EXPECT_FALSE(view->IsPlaying());
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
 }
 
@@ -78,40 +82,40 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
     During(
         [&] {
             ASSERT_TRUE(view->InAutoWait());
-            EXPECT_EQ(view->m_isPlaying, 0);
+            EXPECT_FALSE(view->IsPlaying());
             EXPECT_EQ(MenuBar(), "");
-            EXPECT_EQ(StyleOf(0), CTitleField::Style::Selected);
+            EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
 
             Click(4);  // neither selects nor plays
             Click(0);
             ClickTab(3);
-            EXPECT_EQ(doc->m_nCurSlot, 0);
+            EXPECT_EQ(doc->CurrentSlotIndex(), 0);
             EXPECT_EQ(CheckedButton(), 0);
-            EXPECT_EQ(doc->m_nCurGroup, 0);
-            EXPECT_EQ(view->m_groupTab->GetCurSel(), 0);
+            EXPECT_EQ(doc->CurrentGroup(), 0);
+            EXPECT_EQ(view->Tabs()->GetCurSel(), 0);
 
             // Reached anyway, the commands refuse: no question, nothing changed.
             for (int id : {res::ID_GAME_PLAY, res::ID_GAME_INIT, res::ID_GAME_DELETE,
                            res::ID_GAME_CUT, res::ID_GAME_REGISTER})
                 frame->OnCommand(id);
-            EXPECT_TRUE(env.prompter.texts.empty());
-            EXPECT_EQ(doc->m_bClipFull, 0);
-            EXPECT_EQ(view->m_titleFields[0]->text(), "ゲームA");
+            EXPECT_TRUE(env.prompter.Take().empty());
+            EXPECT_EQ(doc->ClipboardFull(), false);
+            EXPECT_EQ(view->TitleFieldAt(0)->text(), "ゲームA");
 
             // The context menus show every item gray.
             bool popupSeen = false;
             WhenPopup([](QMenu& m) { EXPECT_EQ(EnabledItems(m), ""); }, popupSeen);
-            RightClick(view->m_gameButtons[4], QPoint(5, 5));
+            RightClick(view->GameButtonAt(4), QPoint(5, 5));
             EXPECT_TRUE(popupSeen);
             WhenPopup([](QMenu& m) { EXPECT_EQ(EnabledItems(m), ""); }, popupSeen);
-            RightClick(view->m_groupTab, QPoint(100, 100));
+            RightClick(view->Tabs(), QPoint(100, 100));
             EXPECT_TRUE(popupSeen);
-            EXPECT_EQ(doc->m_nCurSlot, 0);
+            EXPECT_EQ(doc->CurrentSlotIndex(), 0);
 
             EXPECT_FALSE(frame->close());
             frame->OnCommand(res::ID_APP_EXIT);
             EXPECT_TRUE(frame->isVisible());
-            EXPECT_EQ(env.prompter.texts, std::vector<std::string>(2, kStillPlaying));
+            EXPECT_EQ(env.prompter.Take(), std::vector<std::string>(2, kStillPlaying));
             env.clock.Set(2024, 5, 1, 10, 0, 7);
             stillWaiting = view->InAutoWait();
         },
@@ -127,7 +131,7 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
     EXPECT_EQ(Statistics(), QStringList({"  0:00:07", "  0:01:07", "  0:00:33", "  2"}));
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
     ClickTab(3);
-    EXPECT_EQ(doc->m_nCurGroup, 3);
+    EXPECT_EQ(doc->CurrentGroup(), 3);
     EXPECT_TRUE(frame->close());
 }
 

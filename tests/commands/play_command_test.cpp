@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "command_harness.h"
 #include "launcher/view/title_field.h"
+#include "tests/support/window/command_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -21,7 +21,7 @@ protected:
     // a size that does not fit the form.
     void OpenOneGame(int mode) {
         Open({{0, 0, "ゲームA", "", {60}}});
-        doc->m_slot[0][0].m_nMode = mode;
+        doc->Slot(0, 0).SetMode(mode);
         Click(0);
         frame->SetFrameSize(misfit = frame->size() + QSize(40, 30));
         env.clock.Set(2024, 5, 1, 10, 0, 0);
@@ -47,8 +47,8 @@ TEST_F(PlayCommand, AnAutoPlayIsRecordedShownAndTheFrameRefitted) {
     EXPECT_EQ(Statistics(), QStringList({"  0:00:00", "  0:01:00", "  0:00:30", "  2"}));
     EXPECT_EQ(Rows().size(), 2);
     EXPECT_EQ(Log().size(), logBefore + 66);
-    EXPECT_EQ(StyleOf(0), CTitleField::Style::Selected);
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
+    EXPECT_TRUE(env.prompter.Take().empty());
     ExpectFitted();
 }
 
@@ -63,8 +63,8 @@ TEST_F(PlayCommand, AManualPlayShowsThePlayingStyleUntilTheButtonThenTheNewPlay)
             EXPECT_EQ(dialog->windowTitle(), "プレイ続行中");
             EXPECT_EQ(dialog->parentWidget(), nullptr);
             EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
-            EXPECT_EQ(StyleOf(0), CTitleField::Style::Playing);
-            EXPECT_EQ(view->m_isPlaying, 1);
+            EXPECT_EQ(StyleOf(0), TitleField::Style::Playing);
+            EXPECT_TRUE(view->IsPlaying());
             // The game has long ended: the play lasts until the button all the same.
             env.clock.Set(2024, 5, 1, 10, 1, 5);
             dialog->findChild<QPushButton*>()->click();
@@ -73,8 +73,8 @@ TEST_F(PlayCommand, AManualPlayShowsThePlayingStyleUntilTheButtonThenTheNewPlay)
     Click(0);
     EXPECT_TRUE(seen);
     EXPECT_EQ(Runs(), 1);
-    EXPECT_EQ(view->m_isPlaying, 0);
-    EXPECT_EQ(StyleOf(0), CTitleField::Style::Selected);
+    EXPECT_FALSE(view->IsPlaying());
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
     EXPECT_EQ(Statistics(), QStringList({"  0:01:05", "  0:02:05", "  0:01:02", "  2"}));
     EXPECT_EQ(Rows().size(), 2);
     ExpectFitted();
@@ -87,12 +87,12 @@ TEST_P(FailedStart, RecordsNothingAndLeavesTheFrameAsItWas) {
     chmod((folder / "game.sh").c_str(), 0644);  // no longer a program
     OpenOneGame(GetParam());
     Click(0);
-    EXPECT_EQ(env.prompter.texts,
+    EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{
                   "申し訳ございません.\nプロセスの実行に失敗しました.\n　　　　<m(__)m>"});
     EXPECT_EQ(Statistics()[3], "  1");
-    EXPECT_EQ(StyleOf(0), CTitleField::Style::Selected);
-    EXPECT_EQ(view->m_isPlaying, 0);
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
+    EXPECT_FALSE(view->IsPlaying());
     EXPECT_FALSE(view->PlayInProgress());
     EXPECT_EQ(frame->size(), misfit);
 }
@@ -103,11 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, FailedStart, ::testing::Values(1, 0),
 TEST_F(PlayCommand, ASecondClickOnASlotWithoutAProgramDoesNothing) {
     WriteGame("exit 0");
     OpenOneGame(1);
-    doc->m_slot[0][0].m_szExePath.clear();
+    SlotEntry noProgram = doc->Slot(0, 0).Entry();
+    noProgram.programPath.clear();
+    doc->Slot(0, 0).RestoreEntry(noProgram);
     Click(0);
-    EXPECT_EQ(view->plays, 1) << "the second click reached the play command";
+    EXPECT_EQ(view->Plays(), 1) << "the second click reached the play command";
     EXPECT_EQ(Runs(), 0);
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_TRUE(env.prompter.Take().empty());
     EXPECT_EQ(Statistics()[3], "  1");
     EXPECT_EQ(frame->size(), misfit);
 }

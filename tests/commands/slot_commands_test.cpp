@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QPushButton>
 #include <filesystem>
 
-#include "command_harness.h"
 #include "launcher/res/command_ids.h"
 #include "launcher/view/game_button.h"
 #include "launcher/view/stat_field.h"
+#include "tests/support/window/command_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -37,7 +39,7 @@ TEST_P(AskingCommand, InitialiseAsksAndEmptiesTheHistoryOnlyOnYes) {
     std::string log = ReadFile(LogIn(0, "ゲームA"));
     env.prompter.Answer({GetParam().yes});
     EXPECT_TRUE(Choose(res::ID_GAME_INIT));
-    EXPECT_EQ(env.prompter.texts,
+    EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{"【 ゲームA 】 の履歴を初期化してよろしいですか？"});
     EXPECT_EQ(Statistics(), GetParam().yes ? kPlaceholders : kTwoPlays);
     EXPECT_EQ(Rows().size(), GetParam().yes ? 0 : 2);
@@ -47,15 +49,15 @@ TEST_P(AskingCommand, InitialiseAsksAndEmptiesTheHistoryOnlyOnYes) {
 TEST_P(AskingCommand, DeleteAsksAndEmptiesTheSlotAndRemovesItsLogOnlyOnYes) {
     Open({{0, 2, "ゲームA", "a.ico", {60, 30}}});
     Click(2);
-    platform::IconHandle icon = view->m_gameButtons[2]->Icon();
+    platform::IconHandle icon = view->GameButtonAt(2)->Icon();
     ASSERT_NE(icon, nullptr);
     env.prompter.Answer({GetParam().yes});
     EXPECT_TRUE(Choose(res::ID_GAME_DELETE));
-    EXPECT_EQ(env.prompter.texts,
+    EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{"【 ゲームA 】 を削除してよろしいですか？"});
     bool yes = GetParam().yes;
-    EXPECT_EQ(view->m_titleFields[2]->text(), yes ? "" : "ゲームA");
-    EXPECT_EQ(view->m_gameButtons[2]->Icon(), yes ? nullptr : icon);
+    EXPECT_EQ(view->TitleFieldAt(2)->text(), yes ? "" : "ゲームA");
+    EXPECT_EQ(view->GameButtonAt(2)->Icon(), yes ? nullptr : icon);
     EXPECT_EQ(Statistics(), yes ? kPlaceholders : kTwoPlays);
     EXPECT_EQ(Rows().size(), yes ? 0 : 2);
     EXPECT_EQ(Exists(LogIn(0, "ゲームA")), !yes);
@@ -66,15 +68,25 @@ INSTANTIATE_TEST_SUITE_P(Answers, AskingCommand,
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(SlotCommands, InitialiseAndDeleteRefuseWithoutAQuestionWhileAManualPlayWaits) {
+    WriteGame("exit 0");
     Open({{0, 2, "ゲームA", "", {60, 30}}});
+    doc->Slot(0, 2).SetMode(0);
     Click(2);
-    view->m_isPlaying = 1;
-    view->OnCommand(res::ID_GAME_INIT);
-    view->OnCommand(res::ID_GAME_DELETE);
-    view->m_isPlaying = 0;
-    EXPECT_TRUE(env.prompter.texts.empty());
-    EXPECT_EQ(view->m_titleFields[2]->text(), "ゲームA");
-    EXPECT_EQ(Statistics(), kTwoPlays);
+    bool seen = false;
+    During(
+        [&] {
+            ASSERT_TRUE(view->IsPlaying());
+            view->OnCommand(res::ID_GAME_INIT);
+            view->OnCommand(res::ID_GAME_DELETE);
+            EXPECT_TRUE(env.prompter.Take().empty());
+            EXPECT_EQ(view->TitleFieldAt(2)->text(), "ゲームA");
+            EXPECT_EQ(Statistics(), kTwoPlays);
+            QApplication::activeModalWidget()->findChild<QPushButton*>()->click();
+        },
+        seen);
+    Click(2);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(doc->Slot(0, 2).PlayCount(), 3);
 }
 
 TEST_F(SlotCommands, CutAndPasteAcrossGroupsMoveTheGameWithItsLog) {
@@ -82,7 +94,7 @@ TEST_F(SlotCommands, CutAndPasteAcrossGroupsMoveTheGameWithItsLog) {
     std::string log = ReadFile(LogIn(0, "ゲームA"));
     Click(2);
     EXPECT_TRUE(Choose(res::ID_GAME_CUT));
-    EXPECT_EQ(view->m_titleFields[2]->text(), "");
+    EXPECT_EQ(view->TitleFieldAt(2)->text(), "");
     EXPECT_EQ(Statistics(), kPlaceholders);
     EXPECT_TRUE(Rows().isEmpty());
     EXPECT_TRUE(Exists(LogIn(0, "ゲームA"))) << "a cut leaves the log where it is";
@@ -90,13 +102,13 @@ TEST_F(SlotCommands, CutAndPasteAcrossGroupsMoveTheGameWithItsLog) {
     ClickTab(2);
     Click(6);
     EXPECT_TRUE(Choose(res::ID_GAME_PASTE));
-    EXPECT_EQ(view->m_titleFields[6]->text(), "ゲームA");
+    EXPECT_EQ(view->TitleFieldAt(6)->text(), "ゲームA");
     EXPECT_EQ(Statistics(), kTwoPlays);
     EXPECT_EQ(Rows().size(), 2);
     EXPECT_FALSE(Exists(LogIn(0, "ゲームA")));
     EXPECT_EQ(ReadFile(LogIn(2, "ゲームA")), log);
-    EXPECT_EQ(doc->m_bClipFull, 0);
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_EQ(doc->ClipboardFull(), false);
+    EXPECT_TRUE(env.prompter.Take().empty());
 }
 
 TEST_F(SlotCommands, CutAndPasteWithinAGroupMoveNothingOnDisk) {
@@ -105,7 +117,7 @@ TEST_F(SlotCommands, CutAndPasteWithinAGroupMoveNothingOnDisk) {
     EXPECT_TRUE(Choose(res::ID_GAME_CUT));
     Click(9);
     EXPECT_TRUE(Choose(res::ID_GAME_PASTE));
-    EXPECT_EQ(view->m_titleFields[9]->text(), "ゲームA");
+    EXPECT_EQ(view->TitleFieldAt(9)->text(), "ゲームA");
     EXPECT_EQ(Statistics(), kTwoPlays);
     EXPECT_TRUE(Exists(LogIn(0, "ゲームA")));
 }
@@ -114,19 +126,19 @@ TEST_F(SlotCommands, ARefusedCutOrPasteChangesNothingSaysNothingAndRefreshes) {
     Open({{0, 2, "ゲームA", "", {60, 30}}, {0, 4, "ゲームB", "", {60}}});
     Click(9);
     EXPECT_TRUE(Choose(res::ID_GAME_CUT));  // an empty slot
-    EXPECT_EQ(doc->m_bClipFull, 0);
+    EXPECT_EQ(doc->ClipboardFull(), false);
     EXPECT_EQ(Statistics(), kPlaceholders);
     EXPECT_FALSE(Choose(res::ID_GAME_PASTE)) << "gray with the clipboard empty";
 
     Click(2);
     EXPECT_TRUE(Choose(res::ID_GAME_CUT));
     Click(4);
-    view->m_editCount->clear();
+    view->Field(Statistic::Count)->clear();
     EXPECT_TRUE(Choose(res::ID_GAME_PASTE));  // onto a game
-    EXPECT_EQ(view->m_titleFields[4]->text(), "ゲームB");
+    EXPECT_EQ(view->TitleFieldAt(4)->text(), "ゲームB");
     EXPECT_EQ(Statistics()[3], "  1") << "refreshed all the same";
-    EXPECT_EQ(doc->m_bClipFull, 1);
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_EQ(doc->ClipboardFull(), true);
+    EXPECT_TRUE(env.prompter.Take().empty());
 }
 
 TEST_F(SlotCommands, EveryCommandStartsInTheProgramFolder) {
@@ -139,7 +151,7 @@ TEST_F(SlotCommands, EveryCommandStartsInTheProgramFolder) {
         view->OnCommand(id);
         EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder.Path()));
     }
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_TRUE(env.prompter.Take().empty());
 }
 
 }  // namespace

@@ -20,31 +20,17 @@ constexpr const char* kRecord2 =
 class GameSlotTest : public testing::Test {
 protected:
     GameSlotTest() : slot(env.services) {
-        slot.m_szTitle = J("テスト");
-        slot.SetFolder(dir.Path());
+        slot.RestoreEntry(SlotEntry{J("テスト"), {}, {}, kNoDrive, 0});
+        slot.SetFolder(folder.Path());
     }
-    std::string Log() const { return dir / "テスト.Log"; }
-    void Load() {
-        slot.LoadPlayCount();
-        slot.AllocHistory();
-        slot.LoadHistory();
-    }
-    // Fills the next entry the way a finished play does and appends it.
-    int Play(TimeSpanHms duration) {
-        PlayRecord& e = slot.m_history[static_cast<std::size_t>(slot.m_nPlayCount)];
-        e.start = DateTimeStamp{10, 0, 0, 2003, 1, 2, 0};
-        e.end = DateTimeStamp{11, 0, 0, 2003, 1, 2, 0};
-        e.duration = duration;
-        e.runningTotal =
-            slot.m_nPlayCount == 0
-                ? duration
-                : TimeSpanHms::Add(duration, slot.m_history[slot.m_nPlayCount - 1].runningTotal);
-        int r = slot.AppendRecord();
-        if (r == 1) ++slot.m_nPlayCount;
-        return r;
+    std::string Log() const { return folder / "テスト.Log"; }
+    // A play of the given length, recorded after the ones before it.
+    AppendResult Play(TimeSpanHms duration) {
+        return slot.RecordPlay(DateTimeStamp{10, 0, 0, 2003, 1, 2, 0},
+                               DateTimeStamp{11, 0, 0, 2003, 1, 2, 0}, duration);
     }
 
-    test::TempFolder dir;
+    test::TempFolder folder;
     test::TestEnv env;
     GameSlot slot;
 };
@@ -52,29 +38,26 @@ protected:
 TEST_F(GameSlotTest, NewSlotIsEmptyWithNoDrive) {
     GameSlot fresh(env.services);
     EXPECT_FALSE(fresh.IsRegistered());
-    EXPECT_EQ(fresh.m_cDrive, 'R');
-    EXPECT_EQ(fresh.m_nCapacity, 0);
+    EXPECT_EQ(fresh.Drive(), 'R');
+    EXPECT_EQ(fresh.Capacity(), 0);
     EXPECT_FALSE(fresh.NeedsDisc());
 }
 
 TEST_F(GameSlotTest, AnEmptyLogIsAGameNotYetPlayedWithRoomForFive) {
     WriteFile(Log(), "");
-    EXPECT_EQ(slot.LoadPlayCount(), 0);
-    EXPECT_EQ(slot.AllocHistory(), 1);
-    EXPECT_EQ(slot.m_nCapacity, 5);
-    EXPECT_EQ(slot.LoadHistory(), 1);
-    EXPECT_EQ(slot.m_nPlayCount, 0);
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_TRUE(slot.LoadHistory());
+    EXPECT_EQ(slot.PlayCount(), 0);
+    EXPECT_EQ(slot.Capacity(), 5);
 }
 
 TEST_F(GameSlotTest, LoadsRecordsAndTheirValues) {
     WriteFile(Log(), std::string(kRecord1) + kRecord2);
-    Load();
-    ASSERT_EQ(slot.m_nPlayCount, 2);
-    EXPECT_EQ(slot.m_nCapacity, 7);
-    EXPECT_EQ(slot.m_history[1].start, (DateTimeStamp{10, 0, 0, 2002, 5, 4, 0}));
-    EXPECT_EQ(slot.m_history[1].duration, (TimeSpanHms{0, 0, 30}));
-    EXPECT_EQ(slot.m_history[1].runningTotal, (TimeSpanHms{0, 10, 30}));
+    slot.LoadHistory();
+    ASSERT_EQ(slot.PlayCount(), 2);
+    EXPECT_EQ(slot.Capacity(), 7);
+    EXPECT_EQ(slot.Plays()[1].start, (DateTimeStamp{10, 0, 0, 2002, 5, 4, 0}));
+    EXPECT_EQ(slot.Plays()[1].duration, (TimeSpanHms{0, 0, 30}));
+    EXPECT_EQ(slot.Plays()[1].runningTotal, (TimeSpanHms{0, 10, 30}));
 }
 
 TEST_F(GameSlotTest, CrLfLogLoadsItsRecordsButCountsFromTheLastTwoDigits) {
@@ -86,63 +69,73 @@ TEST_F(GameSlotTest, CrLfLogLoadsItsRecordsButCountsFromTheLastTwoDigits) {
         crlf += std::string(count) + "\r\n";
     }
     WriteFile(Log(), crlf);
-    Load();
-    EXPECT_EQ(slot.m_nPlayCount, 23);
-    EXPECT_EQ(slot.m_history[22].duration, (TimeSpanHms{0, 10, 0}));
+    slot.LoadHistory();
+    EXPECT_EQ(slot.PlayCount(), 23);
+    EXPECT_EQ(slot.Plays()[22].duration, (TimeSpanHms{0, 10, 0}));
 }
 
-TEST_F(GameSlotTest, AMissingOrReadOnlyLogShowsBothLoadMessages) {
-    for (bool readOnly : {false, true}) {
-        env.prompter.texts.clear();
-        if (readOnly) {
-            WriteFile(Log(), kRecord1);
-            chmod(Log().c_str(), 0444);
-        }
-        Load();
-        EXPECT_EQ(env.prompter.texts,
-                  (std::vector<std::string>{
-                      "申し訳ございません．\n\n【 テスト 】 プレイ回数のロードに失敗しました．",
-                      "申し訳ございません．\n\n【 テスト 】の履歴ロードに失敗しました．"}));
-        EXPECT_EQ(slot.m_nPlayCount, 0);
-        EXPECT_EQ(slot.m_nCapacity, 5);
+// A log that is missing or read-only shows both load messages and leaves no plays with room
+// for five.
+class UnreadableLog : public GameSlotTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnreadableLog, ShowsBothLoadMessages) {
+    if (GetParam()) {
+        WriteFile(Log(), kRecord1);
+        chmod(Log().c_str(), 0444);
     }
+    EXPECT_FALSE(slot.LoadHistory());
+    EXPECT_EQ(env.prompter.Take(),
+              (std::vector<std::string>{
+                  "申し訳ございません．\n\n【 テスト 】 プレイ回数のロードに失敗しました．",
+                  "申し訳ございません．\n\n【 テスト 】の履歴ロードに失敗しました．"}));
+    EXPECT_EQ(slot.PlayCount(), 0);
+    EXPECT_EQ(slot.Capacity(), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingOrReadOnly, UnreadableLog, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& c) {
+                             return c.param ? "ReadOnly" : "Missing";
+                         });
 
 TEST_F(GameSlotTest, ALogOfOneToThreeBytesIsUnreadable) {
     WriteFile(Log(), "01\n");
-    EXPECT_EQ(slot.LoadPlayCount(), -1);
-    EXPECT_EQ(env.prompter.texts.size(), 1u);
+    slot.LoadHistory();
+    EXPECT_EQ(env.prompter.Take(),
+              (std::vector<std::string>{
+                  "申し訳ございません．\n\n【 テスト 】 プレイ回数のロードに失敗しました．"}));
+    EXPECT_EQ(slot.PlayCount(), 0);
 }
 
 TEST_F(GameSlotTest, FewerRecordsThanTheCountClaimsInventNoPlays) {
     std::string bytes = std::string(kRecord1) + kRecord2;
     bytes.replace(bytes.size() - 4, 3, "005");  // the count line says five
     WriteFile(Log(), bytes);
-    Load();
-    EXPECT_EQ(slot.m_nPlayCount, 2);
+    slot.LoadHistory();
+    EXPECT_EQ(slot.PlayCount(), 2);
     // The next play is numbered after the plays really there and reads back as such.
-    ASSERT_EQ(Play({0, 1, 0}), 1);
+    ASSERT_EQ(Play({0, 1, 0}), AppendResult::Written);
     GameSlot again(env.services);
-    again.m_szTitle = slot.m_szTitle;
-    again.SetFolder(dir.Path());
-    again.LoadPlayCount();
-    again.AllocHistory();
+    again.RestoreEntry(slot.Entry());
+    again.SetFolder(folder.Path());
     again.LoadHistory();
-    EXPECT_EQ(again.m_nPlayCount, 3);
-    EXPECT_EQ(again.m_history[2].duration, (TimeSpanHms{0, 1, 0}));
+    EXPECT_EQ(again.PlayCount(), 3);
+    EXPECT_EQ(again.Plays()[2].duration, (TimeSpanHms{0, 1, 0}));
 }
 
 TEST_F(GameSlotTest, AppendWritesOne66ByteRecordPerPlay) {
     WriteFile(Log(), "");
-    Load();
-    ASSERT_EQ(Play({0, 10, 30}), 1);
+    slot.LoadHistory();
+    ASSERT_EQ(Play({0, 10, 30}), AppendResult::Written);
     std::string after1 = ReadFile(Log());
     EXPECT_EQ(after1.size(), 66u);
     EXPECT_EQ(after1.substr(62), "001\n");
-    for (int i = 0; i < 4; ++i) ASSERT_EQ(Play({0, 0, 1}), 1);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(Play({0, 0, 1}), AppendResult::Written);
     EXPECT_EQ(ReadFile(Log()).size(), 5 * 66u);
     EXPECT_EQ(ReadFile(Log()).substr(5 * 66 - 4), "005\n");
-    EXPECT_EQ(slot.AppendRecord(), -1);  // the table is full: nothing to append
+    EXPECT_EQ(slot.Plays()[4].runningTotal, (TimeSpanHms{0, 10, 34}));
+    // The table is full: nothing more is recorded.
+    EXPECT_EQ(Play({0, 0, 1}), AppendResult::NotRecordable);
+    EXPECT_EQ(slot.PlayCount(), 5);
 }
 
 TEST_F(GameSlotTest, TheTenthPlayEndsIn010) {
@@ -151,101 +144,106 @@ TEST_F(GameSlotTest, TheTenthPlayEndsIn010) {
     r.start = r.end = DateTimeStamp{1, 2, 3, 2002, 5, 6, 0};
     for (int i = 1; i <= 9; ++i) nine += play_log::FormatRecord(r, i);
     WriteFile(Log(), nine);
-    Load();
-    ASSERT_EQ(Play({0, 0, 5}), 1);
+    slot.LoadHistory();
+    ASSERT_EQ(Play({0, 0, 5}), AppendResult::Written);
     EXPECT_EQ(ReadFile(Log()).substr(10 * 66 - 4), "010\n");
 }
 
 TEST_F(GameSlotTest, ARecordThatWouldReadBackWrongIsRefusedAndNothingIsWritten) {
     WriteFile(Log(), "2002-05-03,021:05:09\n2002-05-03,021:15:09\n999:00:00\n999:30:10\n001\n");
-    Load();
-    EXPECT_EQ(Play({1, 0, 0}), -1);  // the total would reach 1000 hours
+    slot.LoadHistory();
+    EXPECT_EQ(Play({1, 0, 0}), AppendResult::NotRecordable);  // the total would reach 1000 hours
+    EXPECT_EQ(slot.PlayCount(), 1);
     EXPECT_EQ(ReadFile(Log()).size(), 66u);
-    EXPECT_EQ(env.prompter.texts.back(),
-              "申し訳ございません．\n\n【 テスト 】の履歴はこれ以上記録できません．");
+    EXPECT_EQ(env.prompter.Take(),
+              (std::vector<std::string>{
+                  "申し訳ございません．\n\n【 テスト 】の履歴はこれ以上記録できません．"}));
 }
 
-TEST_F(GameSlotTest, AppendNeverCreatesAMissingLog) {
+TEST_F(GameSlotTest, AppendNeverCreatesAMissingLogAndThePlayCountsInMemory) {
     WriteFile(Log(), "");
-    Load();
+    slot.LoadHistory();
     std::remove(Log().c_str());
-    EXPECT_EQ(Play({0, 1, 0}), 0);
+    EXPECT_EQ(Play({0, 1, 0}), AppendResult::LogNotWritable);
+    EXPECT_EQ(slot.PlayCount(), 1);
     EXPECT_FALSE(test::Exists(Log()));
-    EXPECT_EQ(env.prompter.texts.back(),
-              "申し訳ございません．\n\n【 テスト 】の履歴の記録に失敗しました.");
+    EXPECT_EQ(env.prompter.Take(),
+              (std::vector<std::string>{
+                  "申し訳ございません．\n\n【 テスト 】の履歴の記録に失敗しました."}));
 }
 
 TEST_F(GameSlotTest, AllocHistoryGivesAnUntitledSlotNoTable) {
     GameSlot untitled(env.services);
-    untitled.m_nPlayCount = 3;
-    EXPECT_EQ(untitled.AllocHistory(), 0);
-    EXPECT_EQ(untitled.m_nCapacity, 0);
-    EXPECT_TRUE(untitled.m_history.empty());
+    EXPECT_FALSE(untitled.AllocHistory());
+    EXPECT_EQ(untitled.Capacity(), 0);
+    EXPECT_TRUE(untitled.Plays().empty());
 }
 
 TEST_F(GameSlotTest, IconsEmptyPathNoneUnreadableStockImageItsOwn) {
     EXPECT_EQ(slot.LoadIcon(), nullptr);
-    slot.m_szIconPath = "/games/x/game.exe";
-    EXPECT_EQ(slot.LoadIcon(), env.icons.stock);
-    slot.m_szIconPath = "/games/x/game.ico";
+    slot.RestoreEntry(SlotEntry{J("テスト"), {}, "/games/x/game.exe", kNoDrive, 0});
+    EXPECT_EQ(slot.LoadIcon(), env.icons.Stock());
+    slot.RestoreEntry(SlotEntry{J("テスト"), {}, "/games/x/game.ico", kNoDrive, 0});
     ASSERT_NE(slot.LoadIcon(), nullptr);
-    EXPECT_NE(slot.m_hIcon, env.icons.stock);
+    EXPECT_NE(slot.Icon(), env.icons.Stock());
 }
 
 TEST_F(GameSlotTest, CopyFromSharesTheIconOwnsItsHistoryAndKeepsItsFolder) {
     WriteFile(Log(), std::string(kRecord1) + kRecord2);
-    slot.m_szIconPath = "/g/a.ico";
-    slot.m_szExePath = "/g/a";
-    slot.m_cDrive = 'E';
-    slot.m_nMode = 1;
+    slot.RestoreEntry(SlotEntry{J("テスト"), "/g/a", "/g/a.ico", 'E', 1});
     slot.LoadIcon();
-    Load();
+    slot.LoadHistory();
 
     GameSlot copy(env.services);
     copy.SetFolder("/elsewhere");
     copy.CopyFrom(slot);
-    EXPECT_EQ(copy.m_szTitle, slot.m_szTitle);
-    EXPECT_EQ(copy.m_szExePath, "/g/a");
-    EXPECT_EQ(copy.m_cDrive, 'E');
-    EXPECT_EQ(copy.m_nMode, 1);
-    EXPECT_EQ(copy.m_hIcon, slot.m_hIcon);
-    EXPECT_EQ(copy.m_szFolder, "/elsewhere");
-    EXPECT_EQ(copy.m_nPlayCount, 2);
-    EXPECT_EQ(copy.m_nCapacity, 7);
-    EXPECT_EQ(copy.m_history[1], slot.m_history[1]);
-    EXPECT_EQ(copy.m_history[2], PlayRecord{});
+    EXPECT_EQ(copy.Title(), slot.Title());
+    EXPECT_EQ(copy.ProgramPath(), "/g/a");
+    EXPECT_EQ(copy.Drive(), 'E');
+    EXPECT_EQ(copy.Mode(), 1);
+    EXPECT_EQ(copy.Icon(), slot.Icon());
+    EXPECT_EQ(copy.Folder(), "/elsewhere");
+    EXPECT_EQ(copy.PlayCount(), 2);
+    EXPECT_EQ(copy.Capacity(), 7);
+    EXPECT_EQ(copy.Plays()[1], slot.Plays()[1]);
+    // The copy has its own table, with its room left.
+    ASSERT_EQ(copy.RecordPlay({}, {}, {0, 0, 1}), AppendResult::LogNotWritable);
+    EXPECT_EQ(copy.Plays()[2].runningTotal, (TimeSpanHms{0, 10, 31}));
+    EXPECT_EQ(slot.PlayCount(), 2);
+    env.prompter.Take();
 
-    auto icon = slot.m_hIcon;
+    auto icon = slot.Icon();
     copy.Clear();
-    EXPECT_EQ(slot.m_hIcon, icon);  // emptying the copy leaves the original's icon
-    EXPECT_EQ(slot.m_nPlayCount, 2);
+    EXPECT_EQ(slot.Icon(), icon);  // emptying the copy leaves the original's icon
+    EXPECT_EQ(slot.PlayCount(), 2);
 }
 
 TEST_F(GameSlotTest, ClearEmptiesTheSlotAndLeavesTheLogOnDisk) {
     WriteFile(Log(), kRecord1);
-    slot.m_nMode = 1;
-    Load();
+    slot.SetMode(1);
+    slot.LoadHistory();
     slot.Clear();
     EXPECT_FALSE(slot.IsRegistered());
-    EXPECT_EQ(static_cast<unsigned char>(slot.m_cDrive), 0xFF);
-    EXPECT_EQ(slot.m_nPlayCount, 0);
-    EXPECT_EQ(slot.m_nCapacity, 0);
-    EXPECT_EQ(slot.m_hIcon, nullptr);
-    EXPECT_EQ(slot.m_nMode, 1);
-    EXPECT_EQ(slot.m_szFolder, dir.Path());
+    EXPECT_EQ(static_cast<unsigned char>(slot.Drive()), 0xFF);
+    EXPECT_EQ(slot.PlayCount(), 0);
+    EXPECT_EQ(slot.Capacity(), 0);
+    EXPECT_EQ(slot.Icon(), nullptr);
+    EXPECT_EQ(slot.Mode(), 1);
+    EXPECT_EQ(slot.Folder(), folder.Path());
     EXPECT_EQ(ReadFile(Log()), kRecord1);
 }
 
 TEST_F(GameSlotTest, AnUnsafeTitleNeverBecomesAPath) {
-    test::MakeDir(dir / "sub");
-    WriteFile(dir / "outside.Log", kRecord1);
-    slot.SetFolder(dir / "sub");
-    slot.m_szTitle = "../outside";
-    Load();
-    EXPECT_EQ(slot.m_nPlayCount, 0);
-    EXPECT_EQ(env.prompter.texts.size(), 2u);  // reported like a missing log
-    EXPECT_EQ(slot.AppendRecord(), 0);
-    EXPECT_EQ(ReadFile(dir / "outside.Log"), kRecord1);
+    test::MakeDir(folder / "sub");
+    WriteFile(folder / "outside.Log", kRecord1);
+    slot.SetFolder(folder / "sub");
+    slot.RestoreEntry(SlotEntry{"../outside", {}, {}, kNoDrive, 0});
+    slot.LoadHistory();
+    EXPECT_EQ(slot.PlayCount(), 0);
+    EXPECT_EQ(env.prompter.Take().size(), 2u);  // reported like a missing log
+    EXPECT_EQ(Play({0, 1, 0}), AppendResult::LogNotWritable);
+    env.prompter.Take();
+    EXPECT_EQ(ReadFile(folder / "outside.Log"), kRecord1);
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_cd_prompt.h"
 #include "launcher/play/cd_prompt_sequence.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_prompter.h"
 #include "platform/fake/fake_sleeper.h"
+#include "tests/support/fake_cd_prompt.h"
+#include "tests/support/temp_folder.h"
 
 namespace tovi {
 namespace {
@@ -22,16 +23,23 @@ constexpr const char* kReady = "status Drive ready wait";
 constexpr const char* kClose = "close Drive";
 constexpr const char* kNoDisc = "メディアが入っていない可能性があります。続けますか？";
 
+Texts Repeat(const char* command, int n) { return Texts(static_cast<std::size_t>(n), command); }
+
+Texts Concat(std::initializer_list<Texts> parts) {
+    Texts all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// A case's name in the test's name.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& c) {
+    return c.param.name;
+}
+
 class CdDriveTest : public testing::Test {
 protected:
-    std::vector<std::string> Repeat(const char* command, int n) {
-        return std::vector<std::string>(static_cast<std::size_t>(n), command);
-    }
-    static Texts Concat(std::initializer_list<Texts> parts) {
-        Texts all;
-        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-        return all;
-    }
+    ~CdDriveTest() override { test::ExpectNoUnexpectedPrompts(prompter); }
 
     platform::FakeCdCommands commands;
     platform::FakePrompter prompter;
@@ -40,114 +48,133 @@ protected:
 };
 
 TEST_F(CdDriveTest, OpenTrayOpensTheDoorWaitsForItAndCloses) {
-    EXPECT_EQ(drive.OpenTray('E'), 1);
-    EXPECT_EQ(commands.sent, (Texts{kOpenLower, kDoorOpen, kClose}));
-    EXPECT_EQ(sleeper.sleeps, (std::vector<int>{1500}));
-    EXPECT_EQ(commands.withReply, (std::vector<bool>{false, false, false}));
-    EXPECT_TRUE(prompter.texts.empty());
+    EXPECT_TRUE(drive.OpenTray('E'));
+    EXPECT_EQ(commands.WithReply(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower, kDoorOpen, kClose}));
+    EXPECT_EQ(sleeper.TakeSleeps(), (std::vector<int>{1500}));
 }
 
 TEST_F(CdDriveTest, OpenTrayFailuresShowTheirErrorText) {
     commands.Script(kOpenLower, {{263, ""}});
-    EXPECT_EQ(drive.OpenTray('E'), 0);
-    EXPECT_EQ(commands.sent, (Texts{kOpenLower}));  // not open, so nothing is closed
-    EXPECT_TRUE(sleeper.sleeps.empty());
+    EXPECT_FALSE(drive.OpenTray('E'));
+    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower}));  // not open, so nothing is closed
+    EXPECT_TRUE(sleeper.TakeSleeps().empty());
 
     commands.Script(kDoorOpen, {{5, ""}});
-    EXPECT_EQ(drive.OpenTray('E'), 0);
-    EXPECT_EQ(commands.sent, (Texts{kOpenLower, kOpenLower, kDoorOpen, kClose}));
-    EXPECT_EQ(sleeper.sleeps, (std::vector<int>{1500}));  // the tray gets its time all the same
+    EXPECT_FALSE(drive.OpenTray('E'));
+    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower, kDoorOpen, kClose}));
+    // The tray gets its time all the same.
+    EXPECT_EQ(sleeper.TakeSleeps(), (std::vector<int>{1500}));
 
     commands.Script(kClose, {{7, ""}});
-    EXPECT_EQ(drive.OpenTray('E'), 0);
-    EXPECT_EQ(prompter.texts, (Texts{"error 263", "error 5", "error 7"}));
+    EXPECT_FALSE(drive.OpenTray('E'));
+    sleeper.TakeSleeps();
+    EXPECT_EQ(prompter.Take(), (Texts{"error 263", "error 5", "error 7"}));
 }
 
 TEST_F(CdDriveTest, CloseTrayClosesTheDoorAndTheDeviceEvenAfterAFailure) {
-    EXPECT_EQ(drive.CloseTray('E'), 1);
+    EXPECT_TRUE(drive.CloseTray('E'));
     commands.Script(kDoorClosed, {{9, ""}});
-    EXPECT_EQ(drive.CloseTray('E'), 0);
-    EXPECT_EQ(commands.sent,
+    EXPECT_FALSE(drive.CloseTray('E'));
+    EXPECT_EQ(commands.TakeSent(),
               (Texts{kOpenMixed, kDoorClosed, kClose, kOpenMixed, kDoorClosed, kClose}));
-    EXPECT_EQ(prompter.texts, (Texts{"error 9"}));
-    EXPECT_TRUE(sleeper.sleeps.empty());
+    EXPECT_EQ(prompter.Take(), (Texts{"error 9"}));
+    EXPECT_TRUE(sleeper.TakeSleeps().empty());
 }
 
 TEST_F(CdDriveTest, ADiscAlreadyInGoesOnAfterOnePairOfStatusCommandsWithoutSleeping) {
-    EXPECT_EQ(drive.CheckMedia('E'), 1);
-    EXPECT_EQ(commands.sent, (Texts{kOpenMixed, kMedia, kReady, kClose}));
-    EXPECT_EQ(commands.withReply, (std::vector<bool>{true, true, true, true}));
-    EXPECT_TRUE(sleeper.sleeps.empty());
-    EXPECT_TRUE(prompter.texts.empty());
+    EXPECT_TRUE(drive.CheckMedia('E'));
+    EXPECT_EQ(commands.WithReply(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenMixed, kMedia, kReady, kClose}));
+    EXPECT_TRUE(sleeper.TakeSleeps().empty());
 }
 
-TEST_F(CdDriveTest, NoDiscAsksAfterTenTriesNoStopsYesGoesOnEvenIfNeverReady) {
-    for (bool yes : {false, true}) {
-        commands.sent.clear();
-        sleeper.sleeps.clear();
-        prompter.texts.clear();
-        commands.Script(kMedia, std::vector<Result>(10, {0, "false"}));
-        commands.Script(kReady, std::vector<Result>(10, {0, "false"}));
-        prompter.Answer({yes});
-        EXPECT_EQ(drive.CheckMedia('E'), yes ? 1 : 0);
-        Texts want = Concat({{kOpenMixed}, Repeat(kMedia, 10)});
-        if (yes) want = Concat({want, Repeat(kReady, 10)});
-        want.push_back(kClose);
-        EXPECT_EQ(commands.sent, want);
-        EXPECT_EQ(sleeper.sleeps, std::vector<int>(yes ? 20 : 10, 1000));
-        EXPECT_EQ(prompter.texts, (Texts{kNoDisc}));  // the ready loop asks nothing
-    }
+// With no disc the question comes after the tenth try; the ready loop asks nothing.
+struct NoDiscCase {
+    const char* name;
+    bool answer;
+    Texts sent;
+    int pauses;
+};
+
+class NoDisc : public CdDriveTest, public testing::WithParamInterface<NoDiscCase> {};
+
+TEST_P(NoDisc, AsksAfterTenTriesNoStopsYesGoesOnEvenIfNeverReady) {
+    commands.Script(kMedia, std::vector<Result>(10, {0, "false"}));
+    commands.Script(kReady, std::vector<Result>(10, {0, "false"}));
+    prompter.Answer({GetParam().answer});
+    EXPECT_EQ(drive.CheckMedia('E'), GetParam().answer);
+    EXPECT_EQ(commands.TakeSent(), GetParam().sent);
+    EXPECT_EQ(sleeper.TakeSleeps(), std::vector<int>(GetParam().pauses, 1000));
+    EXPECT_EQ(prompter.Take(), (Texts{kNoDisc}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NoDisc,
+    testing::Values(
+        NoDiscCase{"NoStops", false, Concat({{kOpenMixed}, Repeat(kMedia, 10), {kClose}}), 10},
+        NoDiscCase{"YesGoesOn", true,
+                   Concat({{kOpenMixed}, Repeat(kMedia, 10), Repeat(kReady, 10), {kClose}}), 20}),
+    CaseName<NoDiscCase>);
 
 TEST_F(CdDriveTest, OnlyTheExactReplyTrueCounts) {
     commands.Script(kMedia, {{0, "TRUE"}, {0, "true "}, {0, "True"}, {0, "true"}});
-    EXPECT_EQ(drive.CheckMedia('E'), 1);
-    EXPECT_EQ(sleeper.sleeps, (std::vector<int>{1000, 1000, 1000}));
-    EXPECT_TRUE(prompter.texts.empty());
+    EXPECT_TRUE(drive.CheckMedia('E'));
+    EXPECT_EQ(sleeper.TakeSleeps(), (std::vector<int>{1000, 1000, 1000}));
 }
 
-TEST_F(CdDriveTest, AFailingStatusCommandIsShownAndTheDeviceClosed) {
-    for (const char* failing : {kMedia, kReady}) {
-        commands.sent.clear();
-        commands.Script(failing, {{11, ""}});
-        EXPECT_EQ(drive.CheckMedia('E'), 0);
-        EXPECT_EQ(commands.sent.back(), kClose);
-        EXPECT_EQ(prompter.texts.back(), "error 11");
-    }
-    commands.Script(kOpenMixed, {{12, ""}});
-    EXPECT_EQ(drive.CheckMedia('E'), 0);
-    EXPECT_EQ(prompter.texts.back(), "error 12");
+// A status command that fails is shown and the device closed; so is a failed open.
+struct FailingCase {
+    const char* name;
+    const char* failing;
+    const char* lastSent;
+};
+
+class FailingCommand : public CdDriveTest, public testing::WithParamInterface<FailingCase> {};
+
+TEST_P(FailingCommand, IsShownAndTheDeviceClosed) {
+    commands.Script(GetParam().failing, {{11, ""}});
+    EXPECT_FALSE(drive.CheckMedia('E'));
+    EXPECT_EQ(commands.TakeSent().back(), GetParam().lastSent);
+    EXPECT_EQ(prompter.Take(), (Texts{"error 11"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(CheckMedia, FailingCommand,
+                         testing::Values(FailingCase{"MediaPresent", kMedia, kClose},
+                                         FailingCase{"Ready", kReady, kClose},
+                                         FailingCase{"Open", kOpenMixed, kOpenMixed}),
+                         CaseName<FailingCase>);
 
 TEST_F(CdDriveTest, InsertPromptClosedWithoutOkStopsWithTheTrayOpen) {
     test::FakeCdPrompt prompt;
-    prompt.answers = {false};
+    prompt.Answer({false});
     EXPECT_FALSE(RunInsertPrompt(drive, prompt, 'E'));
-    EXPECT_EQ(commands.sent, (Texts{kOpenLower, kDoorOpen, kClose}));
-    EXPECT_EQ(prompt.shown, 1);
+    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower, kDoorOpen, kClose}));
+    EXPECT_EQ(prompt.Shown(), 1);
 }
 
 TEST_F(CdDriveTest, InsertPromptWithOkClosesTheTrayAndChecksTheDiscWhateverTheTrayDid) {
     test::FakeCdPrompt prompt;
     commands.Script(kDoorOpen, {{5, ""}});  // a tray that does not move still gets the prompt
     EXPECT_TRUE(RunInsertPrompt(drive, prompt, 'E'));
-    EXPECT_EQ(commands.sent, (Texts{kOpenLower, kDoorOpen, kClose, kOpenMixed, kDoorClosed, kClose,
-                                    kOpenMixed, kMedia, kReady, kClose}));
-    EXPECT_EQ(prompt.shown, 1);
+    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower, kDoorOpen, kClose, kOpenMixed, kDoorClosed,
+                                          kClose, kOpenMixed, kMedia, kReady, kClose}));
+    EXPECT_EQ(prompt.Shown(), 1);
+    EXPECT_EQ(prompter.Take(), (Texts{"error 5"}));
 
-    commands.sent.clear();
     commands.Script(kMedia, std::vector<Result>(10, {0, "false"}));
     prompter.Answer({false});
     EXPECT_FALSE(RunInsertPrompt(drive, prompt, 'E'));
+    EXPECT_EQ(prompter.Take(), (Texts{kNoDisc}));
 }
 
 TEST_F(CdDriveTest, EjectPromptOpensAsksAndClosesWhateverTheAnswer) {
     test::FakeCdPrompt prompt;
-    prompt.answers = {false};
+    prompt.Answer({false});
     RunEjectPrompt(drive, prompt, 'E');
-    EXPECT_EQ(commands.sent,
+    EXPECT_EQ(commands.TakeSent(),
               (Texts{kOpenLower, kDoorOpen, kClose, kOpenMixed, kDoorClosed, kClose}));
-    EXPECT_EQ(prompt.shown, 1);
+    EXPECT_EQ(prompt.Shown(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "platform/paths.h"
+
 namespace tovi::platform {
 namespace {
 

@@ -27,27 +27,27 @@ class GameProcessTest : public PlayFixture {
 protected:
     // A game that notes its working folder and its arguments, one a line.
     std::string Reporter(const std::string& relative) {
-        return Game(relative, "pwd > '" + (dir / "cwd") +
+        return Game(relative, "pwd > '" + (folder / "cwd") +
                                   "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                                  (dir / "args") + "'");
+                                  (folder / "args") + "'");
     }
 };
 
 TEST_F(GameProcessTest, TheGameRunsInItsProgramsFolderNotWhereAnArgumentsSlashPoints) {
     Reporter("games/run");
-    MakeDir(dir / "elsewhere/sub");
-    slot.m_szExePath = "games/run " + (dir / "elsewhere/sub/file");
-    ASSERT_NE(game.StartPlay(slot), 0);
-    EXPECT_EQ(Here(), dir / "games");  // the launcher's own folder follows the game
+    MakeDir(folder / "elsewhere/sub");
+    Register("games/run " + (folder / "elsewhere/sub/file"));
+    ASSERT_TRUE(game.StartPlay(slot));
+    EXPECT_EQ(Here(), folder / "games");  // the launcher's own folder follows the game
     game.WaitForGame();
     game.FinishPlay();
-    EXPECT_EQ(ReadFile(dir / "cwd"), dir / "games\n");
-    EXPECT_EQ(ReadFile(dir / "args"), dir / "elsewhere/sub/file\n");
-    EXPECT_EQ(Here(), dir / "games");
+    EXPECT_EQ(ReadFile(folder / "cwd"), folder / "games\n");
+    EXPECT_EQ(ReadFile(folder / "args"), folder / "elsewhere/sub/file\n");
+    EXPECT_EQ(Here(), folder / "games");
 }
 
 TEST_F(GameProcessTest, ProgramPathsWithBlanksAndArgumentsWithQuotes) {
-    MakeDir(dir / "my games");
+    MakeDir(folder / "my games");
     std::string program = Reporter("my games/run game");
     const std::pair<std::string, std::string> cases[] = {
         {program + " plain \"with blank\" a\"b c\"d", "plain\nwith blank\nab cd\n"},
@@ -55,18 +55,17 @@ TEST_F(GameProcessTest, ProgramPathsWithBlanksAndArgumentsWithQuotes) {
         {program, ""},
     };
     for (const auto& [stored, args] : cases) {
-        slot.m_szExePath = stored;
-        ASSERT_NE(PlayOnce(), 0) << stored;
-        EXPECT_EQ(ReadFile(dir / "args"), args) << stored;
-        EXPECT_EQ(ReadFile(dir / "cwd"), dir / "my games\n");
+        Register(stored);
+        ASSERT_TRUE(PlayOnce()) << stored;
+        EXPECT_EQ(ReadFile(folder / "args"), args) << stored;
+        EXPECT_EQ(ReadFile(folder / "cwd"), folder / "my games\n");
     }
 }
 
 TEST_F(GameProcessTest, ManualModeNeitherWaitsForNorLeavesAZombieOfTheGame) {
-    slot.m_nMode = 0;
-    slot.m_szExePath = Game("games/quick", "touch '" + (dir / "ended") + "'");
-    ASSERT_NE(game.StartPlay(slot), 0);
-    ASSERT_TRUE(AppearsSoon(dir / "ended"));
+    Register(Game("games/quick", "touch '" + (folder / "ended") + "'"), kNoDrive, 0);
+    ASSERT_TRUE(game.StartPlay(slot));
+    ASSERT_TRUE(AppearsSoon(folder / "ended"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     // The launcher has no child at all: neither the game nor a zombie of it.
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
@@ -75,7 +74,7 @@ TEST_F(GameProcessTest, ManualModeNeitherWaitsForNorLeavesAZombieOfTheGame) {
 }
 
 TEST_F(GameProcessTest, TheGameKeepsRunningWhenTheLauncherIsKilledWithItsProcessGroup) {
-    std::string program = Game("games/long", "sleep 1\ntouch '" + (dir / "alive") + "'");
+    std::string program = Game("games/long", "sleep 1\ntouch '" + (folder / "alive") + "'");
     pid_t launcher = fork();
     if (launcher == 0) {
         setpgid(0, 0);
@@ -89,17 +88,16 @@ TEST_F(GameProcessTest, TheGameKeepsRunningWhenTheLauncherIsKilledWithItsProcess
     int status = 0;
     ASSERT_EQ(waitpid(launcher, &status, 0), launcher);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the launcher could not start the game";
-    EXPECT_FALSE(Exists(dir / "alive"));
-    EXPECT_TRUE(AppearsSoon(dir / "alive"));
+    EXPECT_FALSE(Exists(folder / "alive"));
+    EXPECT_TRUE(AppearsSoon(folder / "alive"));
 }
 
 TEST_F(GameProcessTest, ACdGameIsFramedByTheInsertAndEjectPrompts) {
-    slot.m_cDrive = 'E';
-    slot.m_szExePath = CountingGame();
-    ASSERT_NE(PlayOnce(), 0);
-    EXPECT_EQ(prompt.shown, 2);
+    Register(CountingGame(), 'E');
+    ASSERT_TRUE(PlayOnce());
+    EXPECT_EQ(prompt.Shown(), 2);
     EXPECT_EQ(
-        cd.sent,
+        cd.TakeSent(),
         (Texts{"open E:\\ type cdaudio alias Drive", "set Drive door open", "close Drive",
                "open E:\\ type CDAudio alias Drive", "set Drive door closed wait", "close Drive",
                "open E:\\ type CDAudio alias Drive", "status Drive media present wait",
@@ -108,25 +106,25 @@ TEST_F(GameProcessTest, ACdGameIsFramedByTheInsertAndEjectPrompts) {
                "open E:\\ type cdaudio alias Drive", "set Drive door open", "close Drive",
                "open E:\\ type CDAudio alias Drive", "set Drive door closed wait", "close Drive"}));
     EXPECT_EQ(Runs(), 1);
-    EXPECT_EQ(slot.m_nPlayCount, 1);
+    EXPECT_EQ(slot.PlayCount(), 1);
 }
 
 TEST_F(GameProcessTest, ACdPromptClosedOrNoDiscRefusedStartsNothing) {
-    slot.m_cDrive = 'Q';
-    slot.m_szExePath = CountingGame();
-    prompt.answers = {false};
-    EXPECT_EQ(game.StartPlay(slot), 0);
-    EXPECT_EQ(cd.sent.size(), 3u);  // the tray was opened and stays open
-    EXPECT_TRUE(env.prompter.texts.empty());
+    Register(CountingGame(), 'Q');
+    prompt.Answer({false});
+    EXPECT_FALSE(game.StartPlay(slot));
+    EXPECT_EQ(cd.TakeSent().size(), 3u);  // the tray was opened and stays open
 
     cd.Script("status Drive media present wait",
               std::vector<platform::FakeCdCommands::Result>(20, {0, "false"}));
     env.prompter.Answer({false, true});
-    EXPECT_EQ(game.StartPlay(slot), 0);
+    EXPECT_FALSE(game.StartPlay(slot));
     EXPECT_EQ(Runs(), 0);
-    EXPECT_EQ(PlayOnce(), 1);  // Yes to the question: the game goes ahead
+    EXPECT_TRUE(PlayOnce());  // Yes to the question: the game goes ahead
     EXPECT_EQ(Runs(), 1);
-    EXPECT_EQ(slot.m_nPlayCount, 1);
+    EXPECT_EQ(slot.PlayCount(), 1);
+    const std::string noDisc = "メディアが入っていない可能性があります。続けますか？";
+    EXPECT_EQ(env.prompter.Take(), (Texts{noDisc, noDisc}));
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "fake_cd_prompt.h"
 #include "launcher/play/game_play.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_sleeper.h"
+#include "tests/support/fake_cd_prompt.h"
+#include "tests/support/script_game.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::test {
@@ -37,52 +38,43 @@ protected:
     PlayFixture() : slot(env.services) {
         char here[4096];
         if (getcwd(here, sizeof here)) startFolder_ = here;
-        MakeDir(dir / "グループ");
-        MakeDir(dir / "games");
+        MakeDir(folder / "グループ");
+        MakeDir(folder / "games");
         WriteFile(Log(), "");
-        slot.m_szTitle = J("テスト");
-        slot.SetFolder(dir / "グループ");
-        slot.m_nMode = 1;
-        Load();
+        Register("");
+        slot.SetFolder(folder / "グループ");
+        slot.LoadHistory();
         // The view starts every play in the program folder.
-        if (chdir(dir.Path().c_str()) != 0) ADD_FAILURE() << "chdir";
+        if (chdir(folder.Path().c_str()) != 0) ADD_FAILURE() << "chdir";
     }
     ~PlayFixture() override {
         if (!startFolder_.empty() && chdir(startFolder_.c_str()) != 0) ADD_FAILURE() << "chdir";
     }
 
-    std::string Log() const { return dir / "グループ/テスト.Log"; }
-    void Load() {
-        slot.LoadPlayCount();
-        slot.AllocHistory();
-        slot.LoadHistory();
+    std::string Log() const { return folder / "グループ/テスト.Log"; }
+    // The slot holds the game "テスト" with this program text, drive and mode (Auto by default).
+    void Register(const std::string& program, char drive = kNoDrive, int mode = 1) {
+        slot.RestoreEntry(SlotEntry{J("テスト"), program, {}, drive, mode});
     }
     // Writes an executable script at `relative` and returns its full path.
     std::string Game(const std::string& relative, const std::string& body) {
-        std::string path = dir / relative;
-        WriteFile(path, "#!/bin/sh\n" + body + "\n");
-        chmod(path.c_str(), 0755);
-        return path;
+        return WriteScriptGame(folder / relative, body);
     }
     // A game that notes each run in the file "runs" and ends at once.
-    std::string CountingGame() { return Game("games/run", "echo run >> '" + (dir / "runs") + "'"); }
-    int Runs() const {
-        if (!Exists(dir / "runs")) return 0;
-        std::string s = ReadFile(dir / "runs");
-        return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
-    }
-    // One whole play the way the view runs it; the result of StartPlay.
-    int PlayOnce() {
-        int started = game.StartPlay(slot);
-        if (!started) return 0;
-        if (slot.m_nMode) game.WaitForGame();
+    std::string CountingGame() { return Game("games/run", runs.NoteLine()); }
+    int Runs() const { return runs.Runs(); }
+    // One whole play the way the view runs it; whether it started.
+    bool PlayOnce() {
+        if (!game.StartPlay(slot)) return false;
+        if (slot.WaitsForGame()) game.WaitForGame();
         game.FinishPlay();
-        return started;
+        return true;
     }
 
-    TempFolder dir;
+    TempFolder folder;
     TestEnv env;
     GameSlot slot;
+    RunCounter runs{folder / "runs"};
     platform::LinuxProcesses processes;
     TestWait wait;
     platform::FakeCdCommands cd;

@@ -64,13 +64,13 @@ TEST(CdPromptDialogTest, OkConfirmsClosingDoesNot) {
 class EventLoopWaitTest : public testing::Test {
 protected:
     std::unique_ptr<platform::GameProcess> Start(const std::string& body) {
-        std::string path = dir / "game";
+        std::string path = folder / "game";
         test::WriteFile(path, "#!/bin/sh\n" + body + "\n");
         chmod(path.c_str(), 0755);
         auto command = processes.Resolve(path);
         return command ? processes.Start(*command) : nullptr;
     }
-    test::TempFolder dir;
+    test::TempFolder folder;
     platform::LinuxProcesses processes;
     EventLoopProcessWait wait;
 };

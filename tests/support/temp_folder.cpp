@@ -1,5 +1,6 @@
 #include "temp_folder.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -26,6 +27,12 @@ TempFolder::~TempFolder() {
         std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
+}
+
+TestEnv::~TestEnv() { ExpectNoUnexpectedPrompts(prompter); }
+
+void ExpectNoUnexpectedPrompts(const platform::FakePrompter& prompter) {
+    for (const std::string& text : prompter.Unexpected()) ADD_FAILURE() << text;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

@@ -30,14 +30,24 @@ private:
     std::string path_;
 };
 
-// The services a test hands to the logic.
+// The services a test hands to the logic. At its end the test fails for every message or
+// question the prompter showed that the test did not take (FakePrompter::Take).
 struct TestEnv {
+    TestEnv() = default;
+    ~TestEnv();
+    TestEnv(const TestEnv&) = delete;
+    TestEnv& operator=(const TestEnv&) = delete;
+
     platform::LinuxFileSystem files;
     platform::FakePrompter prompter;
     platform::FakeIconSource icons;
     platform::FakeClock clock;
     platform::Services services{files, prompter, icons, clock};
 };
+
+// Fails the running test for each text the prompter showed and nobody took, and for each
+// question it was asked without a scripted answer.
+void ExpectNoUnexpectedPrompts(const platform::FakePrompter& prompter);
 
 // Files by UTF-8 path, bytes as they are.
 void WriteFile(const std::string& path, const std::string& bytes);

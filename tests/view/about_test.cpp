@@ -26,8 +26,11 @@ protected:
 };
 
 TEST_P(AboutBox, OpensFromTheHelpMenuAndClosesWithOkOrEscape) {
-    CToviApp app(env.services, folder.Executable());
+    ToviApp app(env.services, folder.Executable());
     ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(
+        env.prompter.Take(),
+        std::vector<std::string>{"[Tovi.ini]が見つかりません．\n\nメニューの初期化を行います."});
     bool seen = false;
     QStringList texts;
     QTimer::singleShot(100, [&] {
@@ -49,7 +52,7 @@ TEST_P(AboutBox, OpensFromTheHelpMenuAndClosesWithOkOrEscape) {
     QTimer::singleShot(3000, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    app.MainFrame()->FindCommand(res::ID_APP_ABOUT)->trigger();
+    app.Frame()->FindCommand(res::ID_APP_ABOUT)->trigger();
     EXPECT_TRUE(seen) << "no about box appeared";
     EXPECT_TRUE(texts.contains("Tovi Version 1.25"));
 }

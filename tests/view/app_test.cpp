@@ -13,7 +13,7 @@
 #include "launcher/shell/tovi_app.h"
 #include "launcher/view/group_tab.h"
 #include "launcher/view/tovi_view.h"
-#include "view_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -45,7 +45,7 @@ class App : public ::testing::Test {
 protected:
     platform::Services Services() { return {env.files, prompter, env.icons, env.clock}; }
     // Runs the event loop until the launcher has ended or a few seconds have passed.
-    static bool WaitUntilEnded(const CToviApp& app) {
+    static bool WaitUntilEnded(const ToviApp& app) {
         return QTest::qWaitFor([&] { return app.Document() == nullptr; }, 5000);
     }
 
@@ -58,18 +58,18 @@ const char* const kIniMissing = "[Tovi.ini]が見つかりません．\n\nメニ
 
 TEST_F(App, DocumentMessagesComeBeforeTheWindowWhichShowsFittedWithItsCaption) {
     platform::Services services = Services();
-    CToviApp app(services, folder.Executable());
+    ToviApp app(services, folder.Executable());
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(prompter.texts, std::vector<std::string>{kIniMissing});
     EXPECT_FALSE(prompter.shownOverWindow);
-    CMainFrame* frame = app.MainFrame();
+    MainFrame* frame = app.Frame();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->windowTitle(), "[Tovi] - The Game Launcher -");
     EXPECT_LE(frame->width(), 750);
     EXPECT_LE(frame->height(), 410);
     EXPECT_GE(app.View()->width(), 706);
     EXPECT_GE(app.View()->height(), 330);
-    EXPECT_EQ(app.View()->m_groupTab->count(), 8);
+    EXPECT_EQ(app.View()->Tabs()->count(), 8);
 }
 
 enum class ExitWay { Menu, Close };
@@ -78,15 +78,15 @@ class AppExit : public App, public ::testing::WithParamInterface<ExitWay> {};
 
 TEST_P(AppExit, EndingTheLauncherDestroysTheDocumentWhichWritesTheSettings) {
     platform::Services services = Services();
-    CToviApp app(services, folder.Executable());
+    ToviApp app(services, folder.Executable());
     ASSERT_TRUE(app.InitInstance());
     ASSERT_EQ(ReadFile(folder / "Tovi.ini"), "") << "a new catalogue starts as an empty file";
     if (GetParam() == ExitWay::Menu)
-        app.MainFrame()->FindCommand(res::ID_APP_EXIT)->trigger();
+        app.Frame()->FindCommand(res::ID_APP_EXIT)->trigger();
     else
-        app.MainFrame()->close();
+        app.Frame()->close();
     ASSERT_TRUE(WaitUntilEnded(app));
-    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_EQ(app.Frame(), nullptr);
     std::string ini = ReadFile(folder / "Tovi.ini");
     EXPECT_EQ(ini.rfind(J("@無題01\n"), 0), 0u);
     EXPECT_NE(ini.find(J("@無題08\n")), std::string::npos);
@@ -97,20 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, AppExit, ::testing::Values(ExitWay::Menu, ExitWay
                              return test.param == ExitWay::Menu ? "ExitCommand" : "CloseFrame";
                          });
 
-TEST_F(App, ExitIsRefusedWhileAManualPlayWaits) {
-    platform::Services services = Services();
-    CToviApp app(services, folder.Executable());
-    ASSERT_TRUE(app.InitInstance());
-    app.View()->m_isPlaying = 1;
-    EXPECT_FALSE(app.MainFrame()->close());
-    QTest::qWait(50);
-    EXPECT_NE(app.Document(), nullptr);
-    app.View()->m_isPlaying = 0;
-}
-
 TEST_F(App, TheSessionsEndClosesTheLauncherTheNormalWay) {
     platform::Services services = Services();
-    CToviApp app(services, folder.Executable());
+    ToviApp app(services, folder.Executable());
     TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
     ASSERT_TRUE(endOfSession.Active());
     ASSERT_TRUE(app.InitInstance());
@@ -121,31 +110,31 @@ TEST_F(App, TheSessionsEndClosesTheLauncherTheNormalWay) {
 
 TEST_F(App, TheSessionsEndDuringAStartUpMessageEndsTheStartUpAndSaves) {
     platform::Services services = Services();
-    CToviApp app(services, folder.Executable());
+    ToviApp app(services, folder.Executable());
     TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
     prompter.signalWhileShown = true;
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(prompter.texts, std::vector<std::string>{kIniMissing});
-    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_EQ(app.Frame(), nullptr);
     EXPECT_EQ(app.Document(), nullptr);
     EXPECT_EQ(ReadFile(folder / "Tovi.ini").rfind(J("@無題01\n"), 0), 0u);
 }
 
 TEST_F(App, ASecondLauncherOnTheSameFolderIsRefusedWithAMessage) {
     platform::Services services = Services();
-    CToviApp first(services, folder.Executable());
+    ToviApp first(services, folder.Executable());
     ASSERT_TRUE(first.InitInstance());
     prompter.texts.clear();
-    CToviApp second(services, folder.Executable());
+    ToviApp second(services, folder.Executable());
     EXPECT_FALSE(second.InitInstance());
     EXPECT_EQ(second.Document(), nullptr);
-    EXPECT_EQ(second.MainFrame(), nullptr);
+    EXPECT_EQ(second.Frame(), nullptr);
     EXPECT_EQ(prompter.texts,
               std::vector<std::string>{"Ｔｏｖｉ は既に起動しています．\n\n同じフォルダの Ｔｏｖｉ "
                                        "を二つ同時に起動することはできません．"});
     // Another folder is another catalogue.
     TempFolder other;
-    CToviApp third(services, other.Executable());
+    ToviApp third(services, other.Executable());
     EXPECT_TRUE(third.InitInstance());
 }
 

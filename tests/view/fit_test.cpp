@@ -7,7 +7,7 @@
 
 #include "launcher/shell/main_frame.h"
 #include "platform/qt/japanese_ui.h"
-#include "view_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -27,8 +27,8 @@ TEST_P(FrameFit, ClientAreaHoldsEveryControl) {
     menu.setPixelSize(GetParam().menuPixels);
     QApplication::setFont(menu);
     WriteCatalogue(folder, {});
-    doc = std::make_unique<CToviDoc>(env.services, folder.Executable());
-    frame = std::make_unique<CMainFrame>();
+    doc = std::make_unique<ToviDoc>(env.services, folder.Executable());
+    frame = std::make_unique<MainFrame>();
     view = new CountingView(*doc);
     QFont form = platform::PointFont(platform::kPGothicFace, 90);
     form.setPixelSize(GetParam().formPixels);
@@ -41,7 +41,7 @@ TEST_P(FrameFit, ClientAreaHoldsEveryControl) {
 
     EXPECT_GE(view->width(), 706);
     EXPECT_GE(view->height(), 330);
-    QSize inCreatedFrame = frame->ClientSizeFor(CMainFrame::kCreateSize);
+    QSize inCreatedFrame = frame->ClientSizeFor(MainFrame::kCreateSize);
     EXPECT_EQ(view->size(), inCreatedFrame.boundedTo(view->FormSize()).expandedTo(QSize(706, 330)))
         << "the frame shrinks to the form, but never below the controls";
     for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

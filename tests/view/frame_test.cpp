@@ -8,14 +8,13 @@
 #include "launcher/res/command_ids.h"
 #include "launcher/shell/main_frame.h"
 #include "launcher/view/game_button.h"
-#include "launcher/view/slot_chosen.h"
-#include "view_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
 
 TEST(MainFrame, IsCreatedAt750By410FixedWithMinimiseButNoMaximise) {
-    CMainFrame frame;
+    MainFrame frame;
     EXPECT_EQ(frame.size(), QSize(750, 410));
     EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "the frame must not be resizable";
     Qt::WindowFlags flags = frame.windowFlags();
@@ -50,7 +49,7 @@ TEST(MainFrame, MenuHasEveryPopupItemMnemonicAndSeparatorInOrder) {
         {"オプション(O)", {{"インストール支援(&I)", 32790}}},
         {"ヘルプ(&H)", {{"Tovi のﾊﾞｰｼﾞｮﾝ情報(&A)...", 57664}, {"Tovi のﾍﾙﾌﾟ(&H)", 57670}}},
     };
-    CMainFrame frame;
+    MainFrame frame;
     QList<QAction*> popups = frame.menuBar()->actions();
     ASSERT_EQ(popups.size(), static_cast<qsizetype>(expected.size()));
     for (std::size_t p = 0; p < expected.size(); ++p) {
@@ -79,12 +78,11 @@ class FrameKeys : public ViewHarness {};
 
 TEST_F(FrameKeys, NoStockAcceleratorReachesAnyCommand) {
     Open({{0, 0, "ゲーム", "", {60}}});
-    g_slotChosen = 1;
+    Click(1);  // a slot chosen: the slot commands are available
     std::vector<int> routed;
-    QObject::connect(frame.get(), &CMainFrame::commandRouted,
-                     [&](int id) { routed.push_back(id); });
+    QObject::connect(frame.get(), &MainFrame::commandRouted, [&](int id) { routed.push_back(id); });
     frame->activateWindow();
-    view->m_gameButtons[0]->setFocus();
+    view->GameButtonAt(0)->setFocus();
     const std::vector<QKeyCombination> stock = {
         Qt::CTRL | Qt::Key_N,        Qt::CTRL | Qt::Key_O,      Qt::CTRL | Qt::Key_S,
         Qt::CTRL | Qt::Key_P,        Qt::CTRL | Qt::Key_Z,      Qt::CTRL | Qt::Key_X,
@@ -93,21 +91,20 @@ TEST_F(FrameKeys, NoStockAcceleratorReachesAnyCommand) {
         QKeyCombination(Qt::Key_F6), Qt::SHIFT | Qt::Key_F6};
     for (QKeyCombination key : stock) {
         QTest::keyClick(frame.get(), key.key(), key.keyboardModifiers());
-        QTest::keyClick(view->m_gameButtons[0], key.key(), key.keyboardModifiers());
+        QTest::keyClick(view->GameButtonAt(0), key.key(), key.keyboardModifiers());
     }
     EXPECT_TRUE(routed.empty());
-    EXPECT_EQ(view->plays, 0);
+    EXPECT_EQ(view->Plays(), 0);
     EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(FrameKeys, MenuCommandsAreRoutedByIdAndPlayReachesTheView) {
     Open();
     std::vector<int> routed;
-    QObject::connect(frame.get(), &CMainFrame::commandRouted,
-                     [&](int id) { routed.push_back(id); });
+    QObject::connect(frame.get(), &MainFrame::commandRouted, [&](int id) { routed.push_back(id); });
     frame->FindCommand(res::ID_GAME_PLAY)->trigger();
     EXPECT_EQ(routed, std::vector<int>{res::ID_GAME_PLAY});
-    EXPECT_EQ(view->plays, 1);
+    EXPECT_EQ(view->Plays(), 1);
 }
 
 }  // namespace

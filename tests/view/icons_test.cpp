@@ -7,7 +7,7 @@
 
 #include "launcher/view/game_button.h"
 #include "platform/qt/qt_icon_source.h"
-#include "view_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -16,20 +16,20 @@ class Icons : public ViewHarness {};
 
 TEST_F(Icons, EachGroupsIconsAreLoadedOncePerRun) {
     Open({{0, 0, "A", "/icons/a.ico", {}}, {0, 3, "B", "", {}}, {1, 5, "C", "/icons/c.png", {}}});
-    // The settings load reads every icon once; from then on each group's once, when first shown.
-    env.icons.extracted.clear();
+    // Each group's icons are read once, when the group is first shown: group 0's at the start.
+    EXPECT_EQ(env.icons.TakeExtracted(), std::vector<std::string>{"/icons/a.ico"});
     ClickTab(1);
     ClickTab(0);
     ClickTab(1);
     ClickTab(2);
     ClickTab(1);
-    EXPECT_EQ(env.icons.extracted, std::vector<std::string>{"/icons/c.png"});
-    EXPECT_EQ(view->m_gameButtons[5]->Icon(), doc->m_slot[1][5].m_hIcon);
-    ASSERT_TRUE(view->m_gameButtons[5]->Icon());
+    EXPECT_EQ(env.icons.TakeExtracted(), std::vector<std::string>{"/icons/c.png"});
+    EXPECT_EQ(view->GameButtonAt(5)->Icon(), doc->Slot(1, 5).Icon());
+    ASSERT_TRUE(view->GameButtonAt(5)->Icon());
     ClickTab(0);
-    EXPECT_EQ(view->m_gameButtons[0]->Icon(), doc->m_slot[0][0].m_hIcon);
-    EXPECT_FALSE(view->m_gameButtons[3]->Icon()) << "no icon path, no picture";
-    EXPECT_FALSE(view->m_gameButtons[5]->Icon()) << "group 0 has no game at index 5";
+    EXPECT_EQ(view->GameButtonAt(0)->Icon(), doc->Slot(0, 0).Icon());
+    EXPECT_FALSE(view->GameButtonAt(3)->Icon()) << "no icon path, no picture";
+    EXPECT_FALSE(view->GameButtonAt(5)->Icon()) << "group 0 has no game at index 5";
 }
 
 TEST_F(Icons, QtShowsTheImageTheStandardIconOrNothing) {
@@ -43,20 +43,20 @@ TEST_F(Icons, QtShowsTheImageTheStandardIconOrNothing) {
                             {0, 1, "プログラム", folder / "game.sh", {}},
                             {0, 2, "なし", "", {}}});
     // Declared after the services they use, so they end first.
-    CToviDoc qtDoc(services, folder.Executable());
-    CMainFrame qtFrame;
+    ToviDoc qtDoc(services, folder.Executable());
+    MainFrame qtFrame;
     view = new CountingView(qtDoc);
     qtFrame.SetView(view);
     view->OnInitialUpdate();
 
-    QIcon image = view->m_gameButtons[0]->icon();
+    QIcon image = view->GameButtonAt(0)->icon();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(QColor(image.pixmap(32, 32).toImage().pixel(16, 16)), QColor(200, 0, 0));
     QIcon stock = platform::ToQIcon(qtIcons.StockApplication());
     ASSERT_FALSE(stock.isNull());
-    EXPECT_EQ(view->m_gameButtons[1]->icon().cacheKey(), stock.cacheKey());
-    EXPECT_TRUE(view->m_gameButtons[2]->icon().isNull());
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_EQ(view->GameButtonAt(1)->icon().cacheKey(), stock.cacheKey());
+    EXPECT_TRUE(view->GameButtonAt(2)->icon().isNull());
+    EXPECT_TRUE(env.prompter.Take().empty());
 }
 
 }  // namespace

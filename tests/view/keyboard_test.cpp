@@ -8,8 +8,7 @@
 
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
-#include "launcher/view/slot_chosen.h"
-#include "view_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -27,22 +26,22 @@ TEST_F(Keyboard, KeyboardMovesSelectTheSlotAndTheGroupAsClicksDo) {
     Click(0);
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    view->m_gameButtons[0]->setFocus();
-    QTest::keyClick(view->m_gameButtons[0], Qt::Key_Down);        // 0 -> 3
+    view->GameButtonAt(0)->setFocus();
+    QTest::keyClick(view->GameButtonAt(0), Qt::Key_Down);         // 0 -> 3
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // 3 -> 4
     EXPECT_EQ(CheckedButton(), 4);
-    EXPECT_EQ(doc->m_nCurSlot, 4);
-    EXPECT_EQ(StyleOf(4), CTitleField::Style::Selected);
+    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
+    EXPECT_EQ(StyleOf(4), TitleField::Style::Selected);
     EXPECT_EQ(SelectedFields(), 1);
     EXPECT_EQ(Statistics()[3], "  2");
-    EXPECT_EQ(view->plays, 0);
+    EXPECT_EQ(view->Plays(), 0);
 
-    QTabBar* bar = view->m_groupTab->tabBar();
+    QTabBar* bar = view->Tabs()->tabBar();
     bar->setFocus();
     for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(doc->m_nCurGroup, 3);
-    EXPECT_EQ(doc->m_nCurSlot, 4);
-    EXPECT_EQ(view->m_titleFields[7]->text(), "ゲームC");
+    EXPECT_EQ(doc->CurrentGroup(), 3);
+    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
+    EXPECT_EQ(view->TitleFieldAt(7)->text(), "ゲームC");
     EXPECT_EQ(Statistics()[3], "***");
 }
 
@@ -50,11 +49,11 @@ TEST_F(Keyboard, KeyboardBeforeAnyClickSelectsTooSoTheDisplayMatchesTheCommands)
     Open(kGames);
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    view->m_gameButtons[4]->setFocus();
-    QTest::keyClick(view->m_gameButtons[4], Qt::Key_Space);
-    EXPECT_EQ(g_slotChosen, 1);
-    EXPECT_EQ(doc->m_nCurSlot, 4);
-    EXPECT_EQ(StyleOf(4), CTitleField::Style::Selected);
+    view->GameButtonAt(4)->setFocus();
+    QTest::keyClick(view->GameButtonAt(4), Qt::Key_Space);
+    EXPECT_TRUE(view->SlotChosen());
+    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
+    EXPECT_EQ(StyleOf(4), TitleField::Style::Selected);
     EXPECT_EQ(Statistics()[3], "  2");
 }
 

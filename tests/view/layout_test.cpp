@@ -13,7 +13,7 @@
 #include "launcher/view/stat_field.h"
 #include "launcher/view/stat_label.h"
 #include "launcher/view/title_field.h"
-#include "view_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -28,44 +28,46 @@ TEST_F(Layout, SlotButtonsAndTitleFieldsStandInFiveRowsOfThree) {
     for (int k = 0; k < 15; ++k) {
         SCOPED_TRACE(k);
         int i = k % 3, j = k / 3;
-        CGameButton* button = view->m_gameButtons[static_cast<std::size_t>(k)];
-        CTitleField* title = view->m_titleFields[static_cast<std::size_t>(k)];
+        GameButton* button = view->GameButtonAt(k);
+        TitleField* title = view->TitleFieldAt(k);
         EXPECT_EQ(button->geometry(), Ltrb(30 + 220 * i, 40 + 32 * j, 90 + 220 * i, 72 + 32 * j));
         EXPECT_EQ(title->geometry(), Ltrb(90 + 220 * i, 40 + 32 * j, 250 + 220 * i, 72 + 32 * j));
         EXPECT_EQ(ControlId(button), 129 + k);
         EXPECT_EQ(ControlId(title), 144 + k);
-        EXPECT_EQ(button->m_index, k);
-        EXPECT_EQ(title->m_index, k);
-        EXPECT_EQ(button->m_pView, view);
+        EXPECT_EQ(button->Index(), k);
+        EXPECT_EQ(title->Index(), k);
+        EXPECT_EQ(button->View(), view);
         EXPECT_TRUE(title->isReadOnly());
         EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         // They stand on the tab's face, above it.
         EXPECT_EQ(view->childAt(button->geometry().center()), button);
         EXPECT_EQ(view->childAt(title->geometry().center()), title);
     }
-    EXPECT_EQ(view->m_gameButtons[7]->objectName(), "IDC_BUTTON07");
-    EXPECT_EQ(view->m_titleFields[14]->objectName(), "IDC_EDIT14");
+    EXPECT_EQ(view->GameButtonAt(7)->objectName(), "IDC_BUTTON07");
+    EXPECT_EQ(view->TitleFieldAt(14)->objectName(), "IDC_EDIT14");
 }
 
 TEST_F(Layout, TabCaptionsValuesAndHistoryListHaveTheirRectanglesAndIds) {
     Open();
-    EXPECT_EQ(view->m_groupTab->geometry(), Ltrb(14, 5, 706, 220));
-    EXPECT_EQ(ControlId(view->m_groupTab), 159);
-    EXPECT_EQ(view->m_groupTab->tabBar()->tabRect(0).size(), QSize(86, 20));
-    EXPECT_EQ(view->m_groupTab->tabBar()->tabRect(7).size(), QSize(86, 20));
+    EXPECT_EQ(view->Tabs()->geometry(), Ltrb(14, 5, 706, 220));
+    EXPECT_EQ(ControlId(view->Tabs()), 159);
+    EXPECT_EQ(view->Tabs()->tabBar()->tabRect(0).size(), QSize(86, 20));
+    EXPECT_EQ(view->Tabs()->tabBar()->tabRect(7).size(), QSize(86, 20));
 
     struct Row {
-        CStatLabel* label;
-        CStatField* field;
+        StatLabel* label;
+        StatField* field;
         const char* caption;
         int top;
         int id;
     };
     const Row rows[] = {
-        {view->m_labelThis, view->m_editThis, "今回のプレイ時間", 230, 164},
-        {view->m_labelTotal, view->m_editTotal, "合計プレイ時間", 255, 165},
-        {view->m_labelAvr, view->m_editAvr, "平均プレイ時間", 280, 166},
-        {view->m_labelCount, view->m_editCount, "全プレイ回数", 305, 167},
+        {view->Label(Statistic::ThisPlay), view->Field(Statistic::ThisPlay), "今回のプレイ時間",
+         230, 164},
+        {view->Label(Statistic::Total), view->Field(Statistic::Total), "合計プレイ時間", 255, 165},
+        {view->Label(Statistic::Average), view->Field(Statistic::Average), "平均プレイ時間", 280,
+         166},
+        {view->Label(Statistic::Count), view->Field(Statistic::Count), "全プレイ回数", 305, 167},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caption);
@@ -78,14 +80,14 @@ TEST_F(Layout, TabCaptionsValuesAndHistoryListHaveTheirRectanglesAndIds) {
         EXPECT_TRUE(row.field->isReadOnly());
         EXPECT_EQ(row.field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
-    EXPECT_EQ(view->m_histList->geometry(), Ltrb(330, 230, 705, 330));
-    EXPECT_EQ(ControlId(view->m_histList), 168);
-    EXPECT_EQ(view->m_histList->objectName(), "IDC_HIST_LIST");
+    EXPECT_EQ(view->History()->geometry(), Ltrb(330, 230, 705, 330));
+    EXPECT_EQ(ControlId(view->History()), 168);
+    EXPECT_EQ(view->History()->objectName(), "IDC_HIST_LIST");
 }
 
 TEST_F(Layout, HistoryListHasThreeColumnsWithTheirHeadingsAndWidths) {
     Open();
-    CHistoryList* list = view->m_histList;
+    HistoryList* list = view->History();
     ASSERT_EQ(list->columnCount(), 3);
     EXPECT_EQ(list->headerItem()->text(0), "プレイ回数");
     EXPECT_EQ(list->headerItem()->text(1), "開　始　日　時");  // ideographic spaces
@@ -100,25 +102,25 @@ TEST_F(Layout, HistoryListHasThreeColumnsWithTheirHeadingsAndWidths) {
 
 TEST_F(Layout, TabsCarryTheGroupNamesAsTheyStand) {
     Open({}, {"ＲＰＧ", "A&B"});
-    ASSERT_EQ(view->m_groupTab->count(), 8);
-    EXPECT_EQ(view->m_groupTab->ItemText(0), "ＲＰＧ");
-    EXPECT_EQ(view->m_groupTab->ItemText(1), "A&B");
-    EXPECT_EQ(view->m_groupTab->ItemText(7), "グループ8");
-    EXPECT_EQ(view->m_groupTab->GetCurSel(), 0);
+    ASSERT_EQ(view->Tabs()->count(), 8);
+    EXPECT_EQ(view->Tabs()->ItemText(0), "ＲＰＧ");
+    EXPECT_EQ(view->Tabs()->ItemText(1), "A&B");
+    EXPECT_EQ(view->Tabs()->ItemText(7), "グループ8");
+    EXPECT_EQ(view->Tabs()->GetCurSel(), 0);
 }
 
 TEST_F(Layout, FontsAreTheGothicFaceAtElevenAndTenPoints) {
     Open();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{view->m_groupTab, view->m_labelThis, view->m_labelTotal,
-                                         view->m_labelAvr, view->m_labelCount}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             view->Tabs(), view->Label(Statistic::ThisPlay), view->Label(Statistic::Total),
+             view->Label(Statistic::Average), view->Label(Statistic::Count)}) {
         EXPECT_EQ(w->font().family(), "ＭＳ ゴシック");
         EXPECT_EQ(w->font().pointSizeF(), 11.0);
     }
-    EXPECT_EQ(view->m_histList->font().family(), "ＭＳ ゴシック");
-    EXPECT_EQ(view->m_histList->font().pointSizeF(), 10.0);
+    EXPECT_EQ(view->History()->font().family(), "ＭＳ ゴシック");
+    EXPECT_EQ(view->History()->font().pointSizeF(), 10.0);
     // The face asked for by name is drawn with an installed Japanese Gothic face.
-    QString drawn = QFontInfo(view->m_labelThis->font()).family();
+    QString drawn = QFontInfo(view->Label(Statistic::ThisPlay)->font()).family();
     EXPECT_TRUE(drawn.contains("Gothic") || drawn.contains("CJK")) << drawn.toStdString();
 }
 
@@ -127,12 +129,15 @@ TEST_F(Layout, FormAndControlsPaintInTheirColours) {
     QImage picture = view->grab().toImage();
     // A spot of the form no control covers.
     EXPECT_EQ(QColor(picture.pixel(5, 225)), QColor(220, 225, 230));
-    for (QWidget* w : std::initializer_list<QWidget*>{view->m_labelThis, view->m_editCount}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{view->Label(Statistic::ThisPlay),
+                                                      view->Field(Statistic::Count)}) {
         EXPECT_EQ(w->palette().color(QPalette::Window), QColor(240, 245, 255));
         EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(0, 10, 200));
     }
-    EXPECT_EQ(view->m_editThis->palette().color(QPalette::Base), QColor(240, 245, 255));
-    EXPECT_EQ(view->m_editThis->palette().color(QPalette::Text), QColor(0, 10, 200));
+    EXPECT_EQ(view->Field(Statistic::ThisPlay)->palette().color(QPalette::Base),
+              QColor(240, 245, 255));
+    EXPECT_EQ(view->Field(Statistic::ThisPlay)->palette().color(QPalette::Text),
+              QColor(0, 10, 200));
 }
 
 }  // namespace

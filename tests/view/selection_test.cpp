@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
-#include "launcher/view/slot_chosen.h"
 #include "launcher/view/title_field.h"
-#include "view_harness.h"
+#include "tests/support/window/command_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -26,56 +28,56 @@ const std::vector<FixtureGame> kGames = {
 
 TEST_F(Selection, AtStartSlotZeroIsCurrentButNothingIsShownSelected) {
     Open(kGames);
-    EXPECT_EQ(doc->m_nCurGroup, 0);
-    EXPECT_EQ(doc->m_nCurSlot, 0);
+    EXPECT_EQ(doc->CurrentGroup(), 0);
+    EXPECT_EQ(doc->CurrentSlotIndex(), 0);
     EXPECT_EQ(CheckedButton(), -1);
     EXPECT_EQ(SelectedFields(), 0);
-    EXPECT_EQ(g_slotChosen, 0);
-    EXPECT_EQ(view->m_titleFields[0]->text(), "ゲームA");
-    EXPECT_EQ(view->m_titleFields[4]->text(), "ゲームB");
-    EXPECT_EQ(view->m_titleFields[1]->text(), "") << "an empty slot has an empty title";
+    EXPECT_FALSE(view->SlotChosen());
+    EXPECT_EQ(view->TitleFieldAt(0)->text(), "ゲームA");
+    EXPECT_EQ(view->TitleFieldAt(4)->text(), "ゲームB");
+    EXPECT_EQ(view->TitleFieldAt(1)->text(), "") << "an empty slot has an empty title";
 }
 
 TEST_F(Selection, FirstClickSelectsAndSecondClickOnTheCheckedButtonPlays) {
     Open(kGames);
     Click(0);
-    EXPECT_EQ(view->plays, 0)
+    EXPECT_EQ(view->Plays(), 0)
         << "the first click on button 0 selects it, though slot 0 was current";
-    EXPECT_EQ(g_slotChosen, 1);
+    EXPECT_TRUE(view->SlotChosen());
     EXPECT_EQ(CheckedButton(), 0);
-    EXPECT_EQ(StyleOf(0), CTitleField::Style::Selected);
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
     EXPECT_EQ(Statistics()[3], "  1");
 
     Click(0);
-    EXPECT_EQ(view->plays, 1);
-    EXPECT_EQ(doc->m_nCurSlot, 0);
+    EXPECT_EQ(view->Plays(), 1);
+    EXPECT_EQ(doc->CurrentSlotIndex(), 0);
     EXPECT_EQ(CheckedButton(), 0);
 
     Click(4);
-    EXPECT_EQ(view->plays, 1) << "a click on another button only selects";
-    EXPECT_EQ(doc->m_nCurSlot, 4);
+    EXPECT_EQ(view->Plays(), 1) << "a click on another button only selects";
+    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
     EXPECT_EQ(CheckedButton(), 4);
-    EXPECT_EQ(StyleOf(0), CTitleField::Style::Normal);
-    EXPECT_EQ(StyleOf(4), CTitleField::Style::Selected);
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Normal);
+    EXPECT_EQ(StyleOf(4), TitleField::Style::Selected);
     EXPECT_EQ(SelectedFields(), 1);
     EXPECT_EQ(Statistics()[3], "  2");
     Click(4);
-    EXPECT_EQ(view->plays, 2);
+    EXPECT_EQ(view->Plays(), 2);
 }
 
 TEST_F(Selection, APressDraggedOffLeavesNoButtonThatPlaysAnotherSlot) {
     Open(kGames);
     Click(0);
     // Pressed on button 4, released outside it: slot 4 is current, the check stays on 0.
-    QWidget* four = view->m_gameButtons[4];
+    QWidget* four = view->GameButtonAt(4);
     QTest::mousePress(four, Qt::LeftButton, {}, four->rect().center());
     QTest::mouseRelease(four, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_EQ(doc->m_nCurSlot, 4);
+    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
     EXPECT_EQ(CheckedButton(), 0);
     Click(0);
-    EXPECT_EQ(view->plays, 0) << "button 0 does not start slot 4's game";
-    EXPECT_EQ(doc->m_nCurSlot, 0);
-    EXPECT_EQ(StyleOf(0), CTitleField::Style::Selected);
+    EXPECT_EQ(view->Plays(), 0) << "button 0 does not start slot 4's game";
+    EXPECT_EQ(doc->CurrentSlotIndex(), 0);
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
 }
 
 TEST_F(Selection, GroupSwitchKeepsTheSlotIndexAndShowsTheNewGroup) {
@@ -83,35 +85,48 @@ TEST_F(Selection, GroupSwitchKeepsTheSlotIndexAndShowsTheNewGroup) {
     Click(7);
     EXPECT_EQ(Statistics(), QStringList({"***:**:**", "***:**:**", "***:**:**", "***"}));
     ClickTab(3);
-    EXPECT_EQ(doc->m_nCurGroup, 3);
-    EXPECT_EQ(doc->m_nCurSlot, 7);
+    EXPECT_EQ(doc->CurrentGroup(), 3);
+    EXPECT_EQ(doc->CurrentSlotIndex(), 7);
     EXPECT_EQ(CheckedButton(), 7);
-    EXPECT_EQ(StyleOf(7), CTitleField::Style::Selected);
+    EXPECT_EQ(StyleOf(7), TitleField::Style::Selected);
     EXPECT_EQ(SelectedFields(), 1);
-    EXPECT_EQ(view->m_titleFields[7]->text(), "ゲームC");
-    EXPECT_EQ(view->m_titleFields[0]->text(), "");
+    EXPECT_EQ(view->TitleFieldAt(7)->text(), "ゲームC");
+    EXPECT_EQ(view->TitleFieldAt(0)->text(), "");
     EXPECT_EQ(Statistics(), QStringList({"  1:00:00", "  1:00:00", "  1:00:00", "  1"}));
     EXPECT_EQ(Rows().size(), 1);
     ClickTab(5);  // an empty slot of another group: still index 7, selected
-    EXPECT_EQ(doc->m_nCurSlot, 7);
-    EXPECT_EQ(StyleOf(7), CTitleField::Style::Selected);
+    EXPECT_EQ(doc->CurrentSlotIndex(), 7);
+    EXPECT_EQ(StyleOf(7), TitleField::Style::Selected);
     EXPECT_EQ(Statistics()[3], "***");
     EXPECT_TRUE(Rows().isEmpty());
 }
 
-TEST_F(Selection, WhileAManualPlayWaitsClicksAndTabsChangeNothing) {
+class SelectionDuringAPlay : public CommandHarness {};
+
+TEST_F(SelectionDuringAPlay, WhileAManualPlayWaitsClicksAndTabsChangeNothing) {
+    WriteGame("exit 0");
     Open(kGames);
+    doc->Slot(0, 0).SetMode(0);
     Click(0);
-    view->m_isPlaying = 1;
-    Click(4);
+    bool seen = false;
+    During(
+        [&] {
+            ASSERT_TRUE(view->IsPlaying());
+            // The view swallows a press itself, whatever the window system lets through.
+            EXPECT_FALSE(view->OnGameButtonPressed(4, false));
+            Click(4);
+            Click(0);
+            ClickTab(3);
+            EXPECT_EQ(view->Plays(), 1) << "only the click that started the play";
+            EXPECT_EQ(doc->CurrentSlotIndex(), 0);
+            EXPECT_EQ(doc->CurrentGroup(), 0);
+            EXPECT_EQ(view->Tabs()->GetCurSel(), 0) << "the tab shows the group in play";
+            EXPECT_EQ(CheckedButton(), 0);
+            QApplication::activeModalWidget()->findChild<QPushButton*>()->click();
+        },
+        seen);
     Click(0);
-    ClickTab(3);
-    EXPECT_EQ(view->plays, 0);
-    EXPECT_EQ(doc->m_nCurSlot, 0);
-    EXPECT_EQ(doc->m_nCurGroup, 0);
-    EXPECT_EQ(view->m_groupTab->GetCurSel(), 0) << "the tab shows the group in play";
-    EXPECT_EQ(CheckedButton(), 0);
-    view->m_isPlaying = 0;
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/view/history_list.h"
-#include "launcher/view/slot_chosen.h"
-#include "view_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -60,9 +59,8 @@ TEST_F(StatisticsDisplay, NothingShowsBeforeTheFirstClickEvenAcrossGroupSwitches
     EXPECT_EQ(Statistics(), QStringList({"", "", "", ""}));
     EXPECT_TRUE(Rows().isEmpty());
     ClickTab(2);
-    view->ShowStatistics();
-    view->ShowHistory();
-    EXPECT_EQ(doc->m_nCurGroup, 2);
+    view->ShowSlotPlays();
+    EXPECT_EQ(doc->CurrentGroup(), 2);
     EXPECT_EQ(Statistics(), QStringList({"", "", "", ""}));
     EXPECT_TRUE(Rows().isEmpty());
     Click(0);
@@ -86,9 +84,8 @@ TEST_F(StatisticsDisplay, RowsFollowThePlayCountAlone) {
     // A slot emptied in memory keeps no plays; the list follows the count, not the title.
     Open({{0, 0, "ゲームA", "", {60, 60}}});
     Click(0);
-    doc->CurrentSlot().m_szTitle.clear();
-    view->ShowStatistics();
-    view->ShowHistory();
+    doc->CurrentSlot().RestoreEntry(SlotEntry{});
+    view->ShowSlotPlays();
     EXPECT_EQ(Statistics(), kPlaceholders);
     EXPECT_EQ(Rows().size(), 2);
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view_harness.h"
+#include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
@@ -13,8 +13,8 @@ class TitleFieldStyle : public ViewHarness {};
 
 struct StyleCase {
     const char* name;
-    void (CTitleField::*apply)();
-    CTitleField::Style style;
+    void (TitleField::*apply)();
+    TitleField::Style style;
     QColor text;
     bool bold;
     QColor background;
@@ -23,15 +23,15 @@ struct StyleCase {
 TEST_F(TitleFieldStyle, FieldHasThreeStylesWithTheirColoursAndWeight) {
     Open();
     const StyleCase cases[] = {
-        {"selected", &CTitleField::SetSelectedStyle, CTitleField::Style::Selected,
+        {"selected", &TitleField::SetSelectedStyle, TitleField::Style::Selected,
          QColor(60, 150, 200), true, QColor(240, 255, 255)},
-        {"playing", &CTitleField::SetPlayingStyle, CTitleField::Style::Playing,
-         QColor(150, 60, 200), true, QColor(255, 245, 250)},
-        {"normal", &CTitleField::SetNormalStyle, CTitleField::Style::Normal, QColor(100, 110, 120),
+        {"playing", &TitleField::SetPlayingStyle, TitleField::Style::Playing, QColor(150, 60, 200),
+         true, QColor(255, 245, 250)},
+        {"normal", &TitleField::SetNormalStyle, TitleField::Style::Normal, QColor(100, 110, 120),
          false, QColor(220, 230, 240)},
     };
-    CTitleField* field = view->m_titleFields[4];
-    EXPECT_EQ(field->CurrentStyle(), CTitleField::Style::Normal) << "fields start normal";
+    TitleField* field = view->TitleFieldAt(4);
+    EXPECT_EQ(field->CurrentStyle(), TitleField::Style::Normal) << "fields start normal";
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.name);
         (field->*c.apply)();

@@ -12,8 +12,9 @@
 #include "launcher/play/qt/event_loop_process_wait.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_sleeper.h"
-#include "tests/play/fake_cd_prompt.h"
-#include "tests/view/view_harness.h"
+#include "tests/support/fake_cd_prompt.h"
+#include "tests/support/script_game.h"
+#include "tests/support/window/view_harness.h"
 
 class QWidget;
 
@@ -27,7 +28,7 @@ protected:
 
     // Writes "game.sh": it notes each run in "runs", then runs `body`.
     void WriteGame(const std::string& body);
-    int Runs() const;
+    int Runs() const { return runs.Runs(); }
 
     // The items of the file, group and game popups that are enabled once each popup has been
     // opened (so the update pass has run), by short name in menu order: "exit new rename load
@@ -55,6 +56,7 @@ protected:
     platform::FakeSleeper sleeper;
     FakeCdPrompt prompt;
     PlayServices services{env.services, processes, wait, cd, sleeper, prompt};
+    RunCounter runs{folder / "runs"};
 };
 
 }  // namespace tovi::test

@@ -16,25 +16,25 @@ inline std::string Reference(const std::string& name) {
 
 class CatalogueTest : public testing::Test {
 protected:
-    std::string Ini() const { return dir / "Tovi.ini"; }
-    CToviDoc& Open() {
-        doc = std::make_unique<CToviDoc>(env.services, dir.Executable());
+    std::string Ini() const { return folder / "Tovi.ini"; }
+    ToviDoc& Open() {
+        doc = std::make_unique<ToviDoc>(env.services, folder.Executable());
         return *doc;
     }
     void Close() { doc.reset(); }
     // The reference catalogue with its group folders and an empty log for every game.
     void InstallSample() {
         WriteFile(Ini(), Reference("sample.ini"));
-        MakeDir(dir / "アクション");
-        MakeDir(dir / "RPG");
-        WriteFile(dir / "アクション/ソフト表示.Log", "");
-        WriteFile(dir / "アクション/Disc Game.Log", "");
-        WriteFile(dir / "RPG/長い冒険.Log", "");
+        MakeDir(folder / "アクション");
+        MakeDir(folder / "RPG");
+        WriteFile(folder / "アクション/ソフト表示.Log", "");
+        WriteFile(folder / "アクション/Disc Game.Log", "");
+        WriteFile(folder / "RPG/長い冒険.Log", "");
     }
 
-    TempFolder dir;
+    TempFolder folder;
     TestEnv env;
-    std::unique_ptr<CToviDoc> doc;
+    std::unique_ptr<ToviDoc> doc;
 };
 
 }  // namespace tovi::test

@@ -8,27 +8,29 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue_fixture.h"
 #include "launcher/catalogue/tovi_doc.h"
 #include "launcher/shell/main_frame.h"
 #include "launcher/view/title_field.h"
 #include "launcher/view/tovi_view.h"
+#include "tests/support/catalogue_writer.h"
 
 namespace tovi::test {
 
-class CountingView : public CToviView {
+class CountingView : public ToviView {
 public:
-    using CToviView::CToviView;
+    using ToviView::ToviView;
     void OnPlay() override {
-        ++plays;
-        if (m_play) CToviView::OnPlay();
+        ++plays_;
+        if (CanPlay()) ToviView::OnPlay();
     }
-    int plays = 0;
+    int Plays() const { return plays_; }
+
+private:
+    int plays_ = 0;
 };
 
 class ViewHarness : public ::testing::Test {
 protected:
-    void SetUp() override;
     // Writes the catalogue, then builds and shows the window.
     void Open(const std::vector<FixtureGame>& games = {},
               const std::vector<std::string>& names = {});
@@ -39,14 +41,14 @@ protected:
     // The history list, one "number|start|time" text a row.
     QStringList Rows() const;
     int CheckedButton() const;  // -1 for none
-    CTitleField::Style StyleOf(int slot) const;
+    TitleField::Style StyleOf(int slot) const;
     int SelectedFields() const;  // title fields not in the normal style
 
     TempFolder folder;
     TestEnv env;
     PlayServices* playServices = nullptr;  // set before Open to play games for real
-    std::unique_ptr<CToviDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<ToviDoc> doc;
+    std::unique_ptr<MainFrame> frame;
     CountingView* view = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "catalogue_fixture.h"
+#include "tests/support/catalogue_writer.h"
 
 #include <cstdio>
 

@@ -1,7 +1,5 @@
 #include "command_harness.h"
 
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenuBar>
@@ -44,15 +42,7 @@ void CommandHarness::TearDown() {
 }
 
 void CommandHarness::WriteGame(const std::string& body) {
-    std::string path = folder / "game.sh";
-    WriteFile(path, "#!/bin/sh\necho run >> '" + (folder / "runs") + "'\n" + body + "\n");
-    chmod(path.c_str(), 0755);
-}
-
-int CommandHarness::Runs() const {
-    if (!Exists(folder / "runs")) return 0;
-    std::string s = ReadFile(folder / "runs");
-    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+    WriteScriptGame(folder / "game.sh", runs.NoteLine() + "\n" + body);
 }
 
 std::string CommandHarness::MenuBar() {
