@@ -137,6 +137,10 @@ TEST_F(UpdaterDialog, TheContextMenuOpensTheAboutBox) {
                       {"Tovi 設定ファイル更新ツール", {40, 25, 119, 8}},
                       {"OK", {178, 7, 50, 14}}},
                      "OK");
+        QRect icon;
+        for (auto* label : about->findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) icon = label->geometry();
+        EXPECT_EQ(icon, QRect(Pixels(*about, {11, 17, 0, 0}).topLeft(), QSize(32, 32)));
         Button(*about, "OK")->click();
     });
     // Whatever happens, no popup or modal box outlives the test.
