@@ -1,9 +1,24 @@
-// The settings updater. It migrates a settings file of the older layout; until that migration
-// is built it changes nothing and says so.
+// The settings updater's entry point: one dialog, one press of a button, then the end.
 
-#include <cstdio>
+#include <QApplication>
 
-int main() {
-    std::fputs("mig110: the settings migration is not available in this build.\n", stderr);
+#include "platform/file_system.h"
+#include "platform/program_path.h"
+#include "platform/qt/japanese_ui.h"
+#include "platform/qt/qt_prompter.h"
+#include "settings_update.h"
+#include "updater_dlg.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tovi::platform::InstallJapaneseTranslations(app);
+    tovi::platform::InstallJapaneseFonts();
+
+    tovi::platform::LinuxFileSystem files;
+    tovi::platform::QtPrompter prompter(QStringLiteral("Mig110"));
+    // The launcher's folder is the one the updater lives in, whatever the current folder is.
+    tovi::updater::SettingsUpdate update(files, prompter, tovi::platform::ExecutablePath());
+    tovi::updater::UpdaterDlg dialog(update);
+    dialog.exec();
     return 0;
 }

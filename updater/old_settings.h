@@ -1,0 +1,23 @@
+#pragma once
+// The older layout of "Tovi.ini": 8 groups of 76 lines, a header "@name" and 15 slots of five
+// lines (separator, title, program, icon, drive). A header that is not "@..." skips its group.
+
+#include <string>
+#include <string_view>
+
+#include "catalogue.h"
+
+namespace tovi::updater {
+
+// The header rest of a group that has no name.
+inline constexpr std::string_view kOldUnnamedGroup = "  ******";
+
+// "無題" and the index from 0 in two digits, in CP932: the name of a group without one.
+std::string UntitledName(int group);
+
+// Reads an old file as far as it goes: slots it never reaches stay empty, and a group that gets
+// no name from it (no header, a header without '@', an empty name or the unnamed marker) gets
+// its untitled name.
+Catalogue ParseOldSettings(std::string_view bytes);
+
+}  // namespace tovi::updater

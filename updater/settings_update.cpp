@@ -1,0 +1,74 @@
+#include "settings_update.h"
+
+#include <cstdio>
+
+#include "folder_name.h"
+#include "new_settings.h"
+#include "old_settings.h"
+
+namespace tovi::updater {
+namespace {
+constexpr const char* kCannotOpen = "Error : Cannot open \"Tovi.ini\".";
+constexpr const char* kCannotCreate = "Error : Cannot create \"Tovi.110\".";
+constexpr const char* kCannotRename = "Error : Cannot rename directry.";
+
+std::string FolderOf(const std::string& executablePath) {
+    auto slash = executablePath.rfind('/');
+    return slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);
+}
+}  // namespace
+
+SettingsUpdate::SettingsUpdate(platform::FileSystem& files, platform::Prompter& prompter,
+                               const std::string& executablePath)
+    : files_(files), prompter_(prompter), folder_(FolderOf(executablePath)) {}
+
+std::string SettingsUpdate::InFolder(const std::string& name) const {
+    return folder_.empty() ? std::string() : folder_ + name;
+}
+
+bool SettingsUpdate::ReadOldSettings() {
+    std::string path = InFolder("Tovi.ini");
+    // Only a regular file is opened: a pipe or a device would hold the window.
+    auto content = files_.Kind(path) == platform::FileKind::File ? files_.Read(path) : std::nullopt;
+    if (!content) {
+        prompter_.Show(kCannotOpen);
+        return false;
+    }
+    catalogue_ = ParseOldSettings(*content);
+    return true;
+}
+
+bool SettingsUpdate::WriteNewSettings() {
+    std::string path = InFolder("Tovi.110");
+    // An existing file is overwritten without a question, but a read-only one is not replaced.
+    platform::FileKind kind = files_.Kind(path);
+    bool writable = kind == platform::FileKind::Missing ||
+                    (kind == platform::FileKind::File && files_.CanWrite(path));
+    if (path.empty() || !writable || !files_.Replace(path, FormatNewSettings(catalogue_))) {
+        prompter_.Show(kCannotCreate);
+        return false;
+    }
+    return true;
+}
+
+bool SettingsUpdate::RenameGroupFolders() {
+    for (int g = 0; g < kGroupCount; ++g) {
+        char old[16];
+        std::snprintf(old, sizeof old, "Group%02d", g);
+        std::string from = InFolder(old);
+        auto to = FolderInside(folder_, catalogue_.groupNames[static_cast<std::size_t>(g)]);
+        if (from.empty() || !to || !files_.Move(from, *to)) {
+            prompter_.Show(kCannotRename);
+            return false;
+        }
+    }
+    return true;
+}
+
+void SettingsUpdate::Run() {
+    if (!ReadOldSettings()) return;
+    WriteNewSettings();
+    RenameGroupFolders();
+}
+
+}  // namespace tovi::updater
