@@ -5,37 +5,15 @@
 #include <optional>
 
 #include "platform/cp932.h"
+#include "platform/line_reader.h"
 
 namespace tovi::updater {
 namespace {
 
-// Lines as the old program read them: a line ends at LF, or at CR together with the one byte
-// after it; a line longer than kMaxLine is cut there and its rest is the next line.
-class OldLines {
-public:
-    explicit OldLines(std::string_view bytes) : rest_(bytes) {}
-
-    std::optional<std::string> Next() {
-        if (rest_.empty()) return std::nullopt;
-        std::size_t n = 0;
-        while (n < rest_.size() && n < kMaxLine && rest_[n] != '\n' && rest_[n] != '\r') ++n;
-        std::string line(rest_.substr(0, n));
-        rest_.remove_prefix(n);
-        if (!rest_.empty() && rest_[0] == '\n')
-            rest_.remove_prefix(1);
-        else if (!rest_.empty() && rest_[0] == '\r')
-            rest_.remove_prefix(std::min<std::size_t>(2, rest_.size()));
-        return line;
-    }
-
-    // Past the end a field keeps what it holds.
-    void Into(std::string& field) {
-        if (auto line = Next()) field = std::move(*line);
-    }
-
-private:
-    std::string_view rest_;
-};
+// Past the end of the file a field keeps what it holds.
+void Into(platform::LineReader& lines, std::string& field) {
+    if (auto line = lines.Next()) field = std::move(*line);
+}
 
 }  // namespace
 
@@ -47,7 +25,7 @@ std::string UntitledName(int group) {
 
 Catalogue ParseOldSettings(std::string_view bytes) {
     Catalogue catalogue;
-    OldLines lines(bytes);
+    platform::LineReader lines(bytes, kMaxLine);
     for (std::size_t g = 0; g < kGroupCount; ++g) {
         auto header = lines.Next();
         if (!header) break;
@@ -55,9 +33,9 @@ Catalogue ParseOldSettings(std::string_view bytes) {
         catalogue.groupNames[g] = header->substr(1);
         for (Slot& slot : catalogue.gameSlots[g]) {
             lines.Next();  // the separator
-            lines.Into(slot.title);
-            lines.Into(slot.exePath);
-            lines.Into(slot.iconPath);
+            Into(lines, slot.title);
+            Into(lines, slot.exePath);
+            Into(lines, slot.iconPath);
             if (auto drive = lines.Next()) slot.drive = drive->empty() ? '\0' : (*drive)[0];
         }
     }

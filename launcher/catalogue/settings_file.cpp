@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "launcher/history/safe_name.h"
 #include "platform/cp932.h"
+#include "platform/safe_name.h"
 #include "tovi_doc.h"
 
 namespace tovi {
@@ -32,7 +32,7 @@ void Line(std::string& out, std::string_view text) {
 }
 }  // namespace
 
-void ToviDoc::ReadGroupBlock(LineReader& file, int g) {
+void ToviDoc::ReadGroupBlock(platform::LineReader& file, int g) {
     std::size_t gi = Index(g, kGroupCount);
     // One scratch line serves every line that is not a value, so past the end of the file the
     // drive and mode come from the last such line read, as they always have; a value whose line
@@ -95,7 +95,7 @@ bool ToviDoc::LoadSettings() {
             Say(kIniAbnormal);
             return false;
         }
-        LineReader reader(*content, kMaxSettingsLine);
+        platform::LineReader reader(*content, kMaxSettingsLine);
         for (int g = 0; g < kGroupCount; ++g) ReadGroupBlock(reader, g);
         FormatGroupFolders();
         return true;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "launcher/history/safe_name.h"
 #include "platform/cp932.h"
 #include "platform/paths.h"
+#include "platform/safe_name.h"
 
 namespace tovi {
 namespace {
@@ -64,17 +64,17 @@ void ToviDoc::InitPaths(const std::string& executablePath) {
 void ToviDoc::SetGroupName(int g, std::string name) {
     std::size_t gi = Index(g, kGroupCount);
     groupNames_[gi] = std::move(name);
-    groupFolders_[gi] = JoinSafe(exeFolder_, groupNames_[gi]).value_or("");
+    groupFolders_[gi] = platform::JoinSafe(exeFolder_, groupNames_[gi]).value_or("");
 }
 
 void ToviDoc::FormatGroupFolders() {
     for (std::size_t g = 0; g < kGroupCount; ++g)
-        groupFolders_[g] = JoinSafe(exeFolder_, groupNames_[g]).value_or("");
+        groupFolders_[g] = platform::JoinSafe(exeFolder_, groupNames_[g]).value_or("");
 }
 
 bool ToviDoc::CreateGroupFolder(int g) {
     std::size_t gi = Index(g, kGroupCount);
-    auto path = JoinSafe(exeFolder_, groupNames_[gi]);
+    auto path = platform::JoinSafe(exeFolder_, groupNames_[gi]);
     groupFolders_[gi] = path.value_or("");
     if (!path) return false;
     if (env_->files.Kind(*path) == platform::FileKind::PlainDirectory) {
@@ -127,8 +127,8 @@ bool ToviDoc::PasteSlot() {
     if (slot.IsRegistered() || !clipFull_) return false;
     slot.CopyFrom(clip_);
     if (clipGroup_ != currentGroup_) {
-        auto from = JoinSafe(GroupFolder(clipGroup_), clip_.Title(), ".Log");
-        auto to = JoinSafe(GroupFolder(currentGroup_), clip_.Title(), ".Log");
+        auto from = platform::JoinSafe(GroupFolder(clipGroup_), clip_.Title(), ".Log");
+        auto to = platform::JoinSafe(GroupFolder(currentGroup_), clip_.Title(), ".Log");
         // A log of that title already in the target stays, and the pasted game uses it.
         if (from && to) env_->files.Move(*from, *to);
     }

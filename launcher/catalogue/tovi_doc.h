@@ -7,7 +7,7 @@
 #include <string>
 
 #include "launcher/history/game_slot.h"
-#include "launcher/history/line_reader.h"
+#include "platform/line_reader.h"
 #include "platform/services.h"
 
 namespace tovi {
@@ -53,7 +53,7 @@ public:
     void EnterProgramFolder() { env_->files.ChangeDirectory(exeFolder_); }
 
     bool LoadSettings();
-    void ReadGroupBlock(LineReader& file, int g);
+    void ReadGroupBlock(platform::LineReader& file, int g);
     void WriteGroupBlock(std::string& file, int g) const;
     bool SaveSettings();
     void FormatGroupFolders();

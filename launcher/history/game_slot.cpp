@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <new>
 
-#include "line_reader.h"
 #include "platform/cp932.h"
+#include "platform/line_reader.h"
+#include "platform/safe_name.h"
 #include "play_log.h"
-#include "safe_name.h"
 
 namespace tovi {
 namespace {
@@ -23,7 +23,7 @@ void GameSlot::Say(const char* utf8Pattern) const {
 }
 
 std::optional<std::string> GameSlot::LogPathFor(const std::string& title) const {
-    return JoinSafe(folder_, title, ".Log");
+    return platform::JoinSafe(folder_, title, ".Log");
 }
 
 std::span<const PlayRecord> GameSlot::Plays() const {
@@ -46,7 +46,7 @@ bool GameSlot::LoadHistory() {
         Say(kHistoryLoadFailed);
         return false;
     }
-    LineReader reader(*content, play_log::kMaxLine);
+    platform::LineReader reader(*content, play_log::kMaxLine);
     int wanted = std::min(playCount_, capacity_);
     int read = 0;
     for (; read < wanted; ++read) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "line_reader.h"
+#include "platform/line_reader.h"
 
 namespace tovi::play_log {
 
@@ -28,24 +28,25 @@ std::string FormatRecord(const PlayRecord& r, int number) {
 
 DateTimeStamp ParseStamp(std::string_view line) {
     DateTimeStamp s;
-    s.year = AtoiAt(line, 0);
-    s.month = AtoiAt(line, 5);
-    s.day = AtoiAt(line, 8);
-    s.hour = AtoiAt(line, 11);
-    s.minute = AtoiAt(line, 15);
-    s.second = AtoiAt(line, 18);
+    s.year = platform::AtoiAt(line, 0);
+    s.month = platform::AtoiAt(line, 5);
+    s.day = platform::AtoiAt(line, 8);
+    s.hour = platform::AtoiAt(line, 11);
+    s.minute = platform::AtoiAt(line, 15);
+    s.second = platform::AtoiAt(line, 18);
     s.serial = 0;
     return s;
 }
 
 TimeSpanHms ParseSpan(std::string_view line) {
-    return TimeSpanHms{AtoiAt(line, 0), AtoiAt(line, 4), AtoiAt(line, 7)};
+    return TimeSpanHms{platform::AtoiAt(line, 0), platform::AtoiAt(line, 4),
+                       platform::AtoiAt(line, 7)};
 }
 
 bool ReadsBack(const PlayRecord& r, int number) {
     if (number < 1 || number > kMaxPlays) return false;
     std::string bytes = FormatRecord(r, number);
-    LineReader reader(bytes, kMaxLine);
+    platform::LineReader reader(bytes, kMaxLine);
     auto stampBack = [&](const DateTimeStamp& want) {
         auto line = reader.Next();
         DateTimeStamp got = ParseStamp(line.value_or(""));
@@ -66,8 +67,8 @@ bool ReadsBack(const PlayRecord& r, int number) {
 std::optional<int> CountFromTail(std::string_view content) {
     if (content.empty()) return 0;
     if (content.size() < 4) return std::nullopt;
-    LineReader reader(content, kMaxLine, content.size() - 4);
-    return AtoiAt(reader.Next().value_or(""), 0);
+    platform::LineReader reader(content, kMaxLine, content.size() - 4);
+    return platform::AtoiAt(reader.Next().value_or(""), 0);
 }
 
 }  // namespace tovi::play_log

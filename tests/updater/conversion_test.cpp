@@ -23,23 +23,23 @@ TEST_P(Conversion, WritesTovi110ByteForByteAndGivesEveryGroupFolderItsName) {
         old = crlf;
     }
     Install(old);
-    WriteFile(dir / "Group00/ソフト表示.Log", kLog);
-    WriteFile(dir / "Group01/長い冒険.Log", "");
-    WriteFile(dir / "Tovi.110", "a conversion of an earlier run\r\n");
+    WriteFile(folder / "Group00/ソフト表示.Log", kLog);
+    WriteFile(folder / "Group01/長い冒険.Log", "");
+    WriteFile(folder / "Tovi.110", "a conversion of an earlier run\r\n");
 
     update.Run();
 
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_TRUE(env.prompter.Take().empty());
     EXPECT_EQ(NewFile(), UpdaterData("expected.110"));
-    EXPECT_EQ(ReadFile(dir / "Tovi.ini"), old);
+    EXPECT_EQ(ReadFile(folder / "Tovi.ini"), old);
     // Nothing else is left behind, not even a temporary file of the atomic replace.
     std::vector<std::string> expected = {"アクション", "RPG",     "無題02", "シューティング",
                                          "パズル",     " ******", "その他", "無題07",
                                          "Tovi.ini",   "Tovi.110"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(), expected);
-    EXPECT_EQ(ReadFile(dir / "アクション/ソフト表示.Log"), kLog);
-    EXPECT_TRUE(Exists(dir / "RPG/長い冒険.Log"));
+    EXPECT_EQ(ReadFile(folder / "アクション/ソフト表示.Log"), kLog);
+    EXPECT_TRUE(Exists(folder / "RPG/長い冒険.Log"));
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, Conversion, testing::Values("\n", "\r\n"),
@@ -57,8 +57,8 @@ TEST_F(UpdaterTest, WorksInItsOwnFolderWhateverTheCurrentFolderIs) {
     update.Run();
 
     ASSERT_EQ(chdir(before.c_str()), 0);
-    EXPECT_TRUE(env.prompter.texts.empty());
-    EXPECT_TRUE(Exists(dir / "Name7"));
+    EXPECT_TRUE(env.prompter.Take().empty());
+    EXPECT_TRUE(Exists(folder / "Name7"));
     EXPECT_EQ(NewSlot(NewLines(NewFile()), 0, -1), std::vector<std::string>{"@Name0"});
     EXPECT_TRUE(Exists(elsewhere / "Group00"));
     EXPECT_FALSE(Exists(elsewhere / "Tovi.110"));

@@ -90,15 +90,15 @@ class Buttons : public UpdaterDialog, public testing::WithParamInterface<Press> 
 TEST_P(Buttons, UpdateRunsTheUpdateAndQuitChangesNothing) {
     const Press& p = GetParam();
     Install(Joined(OldCatalogueLines()));
-    if (!p.oldFile) std::remove((dir / "Tovi.ini").c_str());
+    if (!p.oldFile) std::remove((folder / "Tovi.ini").c_str());
     std::vector<std::string> before = Entries();
     QTimer::singleShot(0, [&] { Button(dialog, p.button)->click(); });
 
     EXPECT_EQ(dialog.exec(), p.result);
 
-    EXPECT_EQ(env.prompter.texts, p.texts);
-    EXPECT_EQ(Exists(dir / "Tovi.110"), p.converted);
-    EXPECT_EQ(Exists(dir / "Name0"), p.converted);
+    EXPECT_EQ(env.prompter.Take(), p.texts);
+    EXPECT_EQ(Exists(folder / "Tovi.110"), p.converted);
+    EXPECT_EQ(Exists(folder / "Name0"), p.converted);
     if (!p.converted) {
         EXPECT_EQ(Entries(), before);
     }
@@ -157,7 +157,7 @@ TEST_F(UpdaterDialog, TheContextMenuOpensTheAboutBox) {
 
     EXPECT_EQ(items, QStringList{"Mig110 のﾊﾞｰｼﾞｮﾝ情報(&A)..."});
     EXPECT_TRUE(aboutSeen) << "no about box appeared";
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_TRUE(env.prompter.Take().empty());
 }
 
 }  // namespace

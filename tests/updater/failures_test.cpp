@@ -20,13 +20,13 @@ class OldFileUnreadable : public UpdaterTest, public testing::WithParamInterface
 
 TEST_P(OldFileUnreadable, SaysSoAndTouchesNothing) {
     Install("");
-    std::remove((dir / "Tovi.ini").c_str());
-    GetParam().arrange(dir);
+    std::remove((folder / "Tovi.ini").c_str());
+    GetParam().arrange(folder);
     std::vector<std::string> before = Entries();
 
     update.Run();
 
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{"Error : Cannot open \"Tovi.ini\"."});
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{"Error : Cannot open \"Tovi.ini\"."});
     EXPECT_EQ(Entries(), before);
 }
 
@@ -45,25 +45,25 @@ TEST_F(UpdaterTest, AnUnknownProgramFolderReadsNothing) {
     Install(Joined(OldCatalogueLines()));
     updater::SettingsUpdate nowhere(env.files, env.prompter, "");
     nowhere.Run();
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{"Error : Cannot open \"Tovi.ini\"."});
-    EXPECT_FALSE(Exists(dir / "Tovi.110"));
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{"Error : Cannot open \"Tovi.ini\"."});
+    EXPECT_FALSE(Exists(folder / "Tovi.110"));
 }
 
 class NewFileUnwritable : public UpdaterTest, public testing::WithParamInterface<SetUpCase> {};
 
 TEST_P(NewFileUnwritable, SaysSoAndStillRenamesTheFolders) {
     Install(Joined(OldCatalogueLines()));
-    GetParam().arrange(dir);
+    GetParam().arrange(folder);
 
     update.Run();
 
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{"Error : Cannot create \"Tovi.110\"."});
-    for (int g = 0; g < 8; ++g) EXPECT_TRUE(Exists(dir / ("Name" + std::to_string(g)))) << g;
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{"Error : Cannot create \"Tovi.110\"."});
+    for (int g = 0; g < 8; ++g) EXPECT_TRUE(Exists(folder / ("Name" + std::to_string(g)))) << g;
     // Whatever stood there is left as it was.
-    if (std::filesystem::is_regular_file(dir / "Tovi.110")) {
+    if (std::filesystem::is_regular_file(folder / "Tovi.110")) {
         EXPECT_EQ(NewFile(), "kept");
     }
-    EXPECT_TRUE(Exists(dir / "Tovi.110"));
+    EXPECT_TRUE(Exists(folder / "Tovi.110"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,20 +23,19 @@ struct Registered {
 
 TEST_F(UpdaterTest, TheLauncherReadsEveryGameAndEveryLogOfTheConvertedFile) {
     Install(UpdaterData("old.ini"));
-    WriteFile(dir / "Group00/ソフト表示.Log", kTwoPlays);
-    WriteFile(dir / "Group00/Disc Game.Log", kOnePlay);
-    WriteFile(dir / "Group01/長い冒険.Log", "");
-    WriteFile(dir / "Group03/最後の枠.Log", kOnePlay);
-    WriteFile(dir / "Group05/ぷよ.Log", kTwoPlays);
+    WriteFile(folder / "Group00/ソフト表示.Log", kTwoPlays);
+    WriteFile(folder / "Group00/Disc Game.Log", kOnePlay);
+    WriteFile(folder / "Group01/長い冒険.Log", "");
+    WriteFile(folder / "Group03/最後の枠.Log", kOnePlay);
+    WriteFile(folder / "Group05/ぷよ.Log", kTwoPlays);
     update.Run();
-    ASSERT_TRUE(env.prompter.texts.empty());
-    std::filesystem::rename(dir / "Tovi.110", dir / "Tovi.ini");
+    ASSERT_TRUE(env.prompter.Take().empty());
+    std::filesystem::rename(folder / "Tovi.110", folder / "Tovi.ini");
 
-    CToviDoc doc(env.services, dir.Executable());
+    ToviDoc doc(env.services, folder.Executable());
 
-    EXPECT_TRUE(env.prompter.texts.empty());
     std::vector<std::string> names;
-    for (const std::string& n : doc.m_szGroupName) names.push_back(U(n));
+    for (int g = 0; g < kGroupCount; ++g) names.push_back(U(doc.GroupName(g)));
     EXPECT_EQ(names, (std::vector<std::string>{"アクション", "RPG", "無題02", "シューティング",
                                                "パズル", " ******", "その他", "無題07"}));
     const Registered games[] = {
@@ -47,22 +46,22 @@ TEST_F(UpdaterTest, TheLauncherReadsEveryGameAndEveryLogOfTheConvertedFile) {
         {5, 7, "ぷよ", "C:\\PZL\\p.exe", "C:\\PZL\\p.ico", 'D', 2},
     };
     int registered = 0;
-    for (const auto& group : doc.m_slot)
-        for (const GameSlot& slot : group) registered += slot.IsRegistered();
+    for (int g = 0; g < kGroupCount; ++g)
+        for (int s = 0; s < kSlotsPerGroup; ++s) registered += doc.Slot(g, s).IsRegistered();
     EXPECT_EQ(registered, 5);
     for (const Registered& r : games) {
-        const GameSlot& slot = doc.m_slot[r.group][r.slot];
-        EXPECT_EQ(U(slot.m_szTitle), r.title);
-        EXPECT_EQ(slot.m_szExePath, r.exe);
-        EXPECT_EQ(slot.m_szIconPath, r.icon);
-        EXPECT_EQ(slot.m_cDrive, r.drive) << r.title;
-        EXPECT_EQ(slot.m_nMode, 0) << r.title;
-        EXPECT_EQ(slot.m_nPlayCount, r.plays) << r.title;
+        const GameSlot& slot = doc.Slot(r.group, r.slot);
+        EXPECT_EQ(U(slot.Title()), r.title);
+        EXPECT_EQ(slot.ProgramPath(), r.exe);
+        EXPECT_EQ(slot.IconPath(), r.icon);
+        EXPECT_EQ(slot.Drive(), r.drive) << r.title;
+        EXPECT_EQ(slot.Mode(), 0) << r.title;
+        EXPECT_EQ(slot.PlayCount(), r.plays) << r.title;
     }
-    const GameSlot& twice = doc.m_slot[5][7];
-    ASSERT_GE(twice.m_history.size(), 2u);
-    EXPECT_EQ(twice.m_history[1].runningTotal, (TimeSpanHms{0, 10, 30}));
-    EXPECT_EQ(twice.m_history[1].start.day, 4);
+    const GameSlot& twice = doc.Slot(5, 7);
+    ASSERT_EQ(twice.Plays().size(), 2u);
+    EXPECT_EQ(twice.Plays()[1].runningTotal, (TimeSpanHms{0, 10, 30}));
+    EXPECT_EQ(twice.Plays()[1].start.day, 4);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ class Reading : public UpdaterTest, public testing::WithParamInterface<ReadCase>
 TEST_P(Reading, OldLinesComeOutInTheNewLayout) {
     Install(GetParam().old);
     update.Run();
-    EXPECT_TRUE(env.prompter.texts.empty());
+    EXPECT_TRUE(env.prompter.Take().empty());
     Lines lines = NewLines(NewFile());
     ASSERT_EQ(lines.size(), 8u * 166u);
     for (const Expect& e : GetParam().expected) {

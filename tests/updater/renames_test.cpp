@@ -21,7 +21,7 @@ TEST_F(UpdaterTest, ASecondGroupOfTheSameNameStopsTheRenamesThere) {
 
     update.Run();
 
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{kRenameFailed});
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kRenameFailed});
     EXPECT_EQ(Entries(), Sorted({"Name0", "Name1", "Name2", "Group03", "Group04", "Group05",
                                  "Group06", "Group07", "Tovi.ini", "Tovi.110"}));
     EXPECT_EQ(NewSlot(NewLines(NewFile()), 3, -1), std::vector<std::string>{"@Name1"});
@@ -30,15 +30,15 @@ TEST_F(UpdaterTest, ASecondGroupOfTheSameNameStopsTheRenamesThere) {
 TEST_F(UpdaterTest, ASecondRunWritesTovi110AgainAndFailsAtTheFirstRename) {
     Install(Joined(OldCatalogueLines({{{0, "Game", "C:\\g.exe", "", "R"}}})));
     update.Run();
-    ASSERT_TRUE(env.prompter.texts.empty());
+    ASSERT_TRUE(env.prompter.Take().empty());
     std::string first = NewFile();
     std::vector<std::string> entries = Entries();
-    WriteFile(dir / "Tovi.110", "changed since");
+    WriteFile(folder / "Tovi.110", "changed since");
 
-    updater::SettingsUpdate again(env.files, env.prompter, dir / "mig110");
+    updater::SettingsUpdate again(env.files, env.prompter, folder / "mig110");
     again.Run();
 
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{kRenameFailed});
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kRenameFailed});
     EXPECT_EQ(NewFile(), first);
     EXPECT_EQ(Entries(), entries);
 }
@@ -63,15 +63,15 @@ TEST_P(GroupNames, OnlyPlainNamesBecomeFolders) {
     EXPECT_EQ(NewSlot(NewLines(NewFile()), 4, -1), std::vector<std::string>{GetParam().header});
     std::string name = U(GetParam().header.substr(1));
     if (GetParam().renamed) {
-        EXPECT_TRUE(env.prompter.texts.empty());
-        EXPECT_TRUE(Exists(dir / name));
-        EXPECT_TRUE(Exists(dir / "Name7"));
+        EXPECT_TRUE(env.prompter.Take().empty());
+        EXPECT_TRUE(Exists(folder / name));
+        EXPECT_TRUE(Exists(folder / "Name7"));
         return;
     }
-    EXPECT_EQ(env.prompter.texts, std::vector<std::string>{kRenameFailed});
+    EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kRenameFailed});
     EXPECT_EQ(Entries(), Sorted({"Name0", "Name1", "Name2", "Name3", "Group04", "Group05",
                                  "Group06", "Group07", "Tovi.ini", "Tovi.110"}));
-    EXPECT_FALSE(Exists(dir.Path() + "/../escape"));
+    EXPECT_FALSE(Exists(folder.Path() + "/../escape"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

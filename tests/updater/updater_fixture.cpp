@@ -67,17 +67,17 @@ std::string UpdaterData(const std::string& name) {
 }
 
 void UpdaterTest::Install(const std::string& oldBytes) {
-    WriteFile(dir / "Tovi.ini", oldBytes);
+    WriteFile(folder / "Tovi.ini", oldBytes);
     for (int g = 0; g < 8; ++g) {
         char name[16];
         std::snprintf(name, sizeof name, "Group%02d", g);
-        MakeDir(dir / name);
+        MakeDir(folder / name);
     }
 }
 
 std::vector<std::string> UpdaterTest::Entries() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

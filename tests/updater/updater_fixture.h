@@ -43,13 +43,13 @@ class UpdaterTest : public testing::Test {
 protected:
     // Writes the old file and makes Group00 to Group07.
     void Install(const std::string& oldBytes);
-    std::string NewFile() const { return ReadFile(dir / "Tovi.110"); }
+    std::string NewFile() const { return ReadFile(folder / "Tovi.110"); }
     // Names of everything in the program folder, sorted.
     std::vector<std::string> Entries() const;
 
-    TempFolder dir;
+    TempFolder folder;
     TestEnv env;
-    updater::SettingsUpdate update{env.files, env.prompter, dir / "mig110"};
+    updater::SettingsUpdate update{env.files, env.prompter, folder / "mig110"};
 };
 
 }  // namespace tovi::test

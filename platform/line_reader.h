@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tovi {
+namespace tovi::platform {
 
 class LineReader {
 public:
@@ -31,4 +31,4 @@ private:
 // digits up to the first other character; 0 when there are none. Saturates rather than overflows.
 int AtoiAt(std::string_view line, std::size_t pos);
 
-}  // namespace tovi
+}  // namespace tovi::platform

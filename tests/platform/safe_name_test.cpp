@@ -1,10 +1,10 @@
-#include "launcher/history/safe_name.h"
+#include "platform/safe_name.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
 
-namespace tovi {
+namespace tovi::platform {
 namespace {
 using test::J;
 
@@ -30,4 +30,4 @@ TEST(SafeName, JoinSafeBuildsNoPathFromAnUnsafeNameOrAnEmptyFolder) {
 }
 
 }  // namespace
-}  // namespace tovi
+}  // namespace tovi::platform

@@ -1,8 +1,8 @@
-#include "launcher/history/line_reader.h"
+#include "platform/line_reader.h"
 
 #include <gtest/gtest.h>
 
-namespace tovi {
+namespace tovi::platform {
 namespace {
 
 std::vector<std::string> All(std::string_view bytes, std::size_t max) {
@@ -51,4 +51,4 @@ TEST(AtoiAt, ReadsLikeTheCLibrary) {
 }
 
 }  // namespace
-}  // namespace tovi
+}  // namespace tovi::platform

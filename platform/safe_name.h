@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tovi {
+namespace tovi::platform {
 
 // False for "." and "..", and for a name holding '/', '\\' or a control character. The name is
 // CP932: a trail byte of a double-byte character that happens to equal '\\' is not a separator.
@@ -18,4 +18,4 @@ bool IsSafeName(std::string_view cp932Name);
 std::optional<std::string> JoinSafe(const std::string& folder, std::string_view cp932Name,
                                     std::string_view suffix = {});
 
-}  // namespace tovi
+}  // namespace tovi::platform

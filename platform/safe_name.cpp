@@ -1,14 +1,14 @@
 #include "safe_name.h"
 
-#include "platform/cp932.h"
+#include "cp932.h"
 
-namespace tovi {
+namespace tovi::platform {
 
 bool IsSafeName(std::string_view name) {
     if (name == "." || name == "..") return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
         auto b = static_cast<unsigned char>(name[i]);
-        if (platform::IsCp932LeadByte(b)) {
+        if (IsCp932LeadByte(b)) {
             if (i + 1 >= name.size()) return false;  // a character cut in half
             ++i;
             continue;
@@ -21,7 +21,7 @@ bool IsSafeName(std::string_view name) {
 std::optional<std::string> JoinSafe(const std::string& folder, std::string_view cp932Name,
                                     std::string_view suffix) {
     if (folder.empty() || !IsSafeName(cp932Name)) return std::nullopt;
-    auto name = platform::Cp932ToUtf8(cp932Name);
+    auto name = Cp932ToUtf8(cp932Name);
     if (!name) return std::nullopt;
     std::string path = folder;
     path += '/';
@@ -30,4 +30,4 @@ std::optional<std::string> JoinSafe(const std::string& folder, std::string_view 
     return path;
 }
 
-}  // namespace tovi
+}  // namespace tovi::platform

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-namespace tovi {
+namespace tovi::platform {
 
 bool LineReader::EndsLine() {
     char c = bytes_[pos_];
@@ -50,4 +50,4 @@ int AtoiAt(std::string_view line, std::size_t pos) {
     return static_cast<int>(v);
 }
 
-}  // namespace tovi
+}  // namespace tovi::platform
