@@ -15,7 +15,7 @@ class LinuxCdCommandsTest : public testing::Test {
 protected:
     LinuxCdCommandsTest() { test::WriteFile(dev / "sr0", ""); }
     test::TempFolder dev;
-    LinuxCdCommands cd{dev.Path()};
+    LinuxCdCommands cd{{.deviceFolder = dev.Path(), .mountTable = dev / "mountinfo"}};
 };
 
 TEST_F(LinuxCdCommandsTest, LettersThatNameNoOpticalDriveAreNotACdRom) {
