@@ -1,4 +1,4 @@
-// Tests of the play's windows run under a QApplication, offscreen unless told otherwise.
+// Tests of windows run under a QApplication, offscreen unless told otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
