@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "tool_runner.h"
 #include "unique_fd.h"
@@ -107,7 +108,8 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& argu
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) break;
         pollfd fds[] = {{child.Get(), POLLIN, 0}, {out.Get(), POLLIN, 0}, {err.Get(), POLLIN, 0}};
-        if (::poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+        int wait = static_cast<int>(std::min<std::int64_t>(left.count(), 60'000));  // fits an int
+        if (::poll(fds, 3, wait) < 0 && errno != EINTR) break;
         if (fds[1].revents && !ReadSome(out.Get(), run.output)) out.Reset();
         if (fds[2].revents && !ReadSome(err.Get(), run.errors)) err.Reset();
         ended = fds[0].revents & POLLIN;
