@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "optical_drives_linux.h"
+
 namespace tovi::platform {
 
 class CdCommands {
@@ -19,10 +21,12 @@ public:
 };
 
 // The drive letters 'D' to 'Q' stand for the optical drives in device order: D is sr0, E is
-// sr1 and so on. The commands are carried out with the cdrom ioctls.
+// sr1 and so on. The commands are carried out with the cdrom ioctls. Desktops mount a disc as
+// soon as it is in, and the kernel keeps the tray of a mounted disc shut: opening the tray
+// unmounts the disc first.
 class LinuxCdCommands final : public CdCommands {
 public:
-    explicit LinuxCdCommands(std::string deviceFolder = "/dev");
+    explicit LinuxCdCommands(DriveSetup setup = {});
     ~LinuxCdCommands() override;
     LinuxCdCommands(const LinuxCdCommands&) = delete;
     LinuxCdCommands& operator=(const LinuxCdCommands&) = delete;
@@ -44,8 +48,12 @@ private:
     int Open(const std::string& device, const std::string& type, const std::string& alias);
     int Status(int fd, const std::string& item, std::string* reply);
 
-    std::string deviceFolder_;
-    std::map<std::string, int> open_;  // alias in lower case -> descriptor of the drive
+    struct OpenDrive {
+        int fd;
+        char letter;
+    };
+    LinuxOpticalDrives drives_;
+    std::map<std::string, OpenDrive> open_;  // by alias in lower case
 };
 
 }  // namespace tovi::platform

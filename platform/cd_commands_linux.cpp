@@ -3,8 +3,6 @@
 #include <linux/cdrom.h>
 // clang-format on
 #include <errno.h>
-#include <fcntl.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -29,12 +27,11 @@ std::vector<std::string> Words(const std::string& command) {
     return out;
 }
 
-// "D:\" (or "D:", "D:/") to the drive's index: D is 0. -1 for anything else.
-int DriveIndex(const std::string& device) {
-    if (device.size() < 2 || device.size() > 3 || device[1] != ':') return -1;
-    if (device.size() == 3 && device[2] != '\\' && device[2] != '/') return -1;
-    int letter = std::toupper(static_cast<unsigned char>(device[0]));
-    return letter >= 'D' && letter <= 'Q' ? letter - 'D' : -1;
+// "D:\" (or "D:", "D:/") to its drive letter; 0 for a text of another form.
+char DriveLetter(const std::string& device) {
+    if (device.size() < 2 || device.size() > 3 || device[1] != ':') return 0;
+    if (device.size() == 3 && device[2] != '\\' && device[2] != '/') return 0;
+    return device[0];
 }
 
 // A trailing "wait" asks to return when the operation is done, which every ioctl here does.
@@ -44,11 +41,10 @@ void DropWait(std::vector<std::string>& w) {
 
 }  // namespace
 
-LinuxCdCommands::LinuxCdCommands(std::string deviceFolder)
-    : deviceFolder_(std::move(deviceFolder)) {}
+LinuxCdCommands::LinuxCdCommands(DriveSetup setup) : drives_(std::move(setup)) {}
 
 LinuxCdCommands::~LinuxCdCommands() {
-    for (auto& [alias, fd] : open_) ::close(fd);
+    for (auto& [alias, drive] : open_) ::close(drive.fd);
 }
 
 int LinuxCdCommands::Send(const std::string& command, std::string* reply) {
@@ -73,7 +69,7 @@ int LinuxCdCommands::Send(const std::string& command, std::string* reply) {
     if (w.size() < 2) return kBadParameter;
     auto it = open_.find(Lower(w[1]));
     if (it == open_.end()) return kNotOpen;
-    int fd = it->second;
+    auto [fd, letter] = it->second;
     DropWait(w);
     std::string what;
     for (std::size_t i = 2; i < w.size(); ++i) what += (i > 2 ? " " : "") + Lower(w[i]);
@@ -85,37 +81,36 @@ int LinuxCdCommands::Send(const std::string& command, std::string* reply) {
     }
     if (verb == "status") return Status(fd, what, reply);
     unsigned long request;
-    if (what == "door open")
+    if (what == "door open") {
+        // A failed unmount shows as the tray's own refusal below.
+        drives_.UnmountDisc(letter, nullptr);
         request = CDROMEJECT;
-    else if (what == "door closed")
+    } else if (what == "door closed") {
         request = CDROMCLOSETRAY;
-    else
+    } else {
         return kBadParameter;
-    return ::ioctl(fd, request, 0) == 0 ? 0 : kDeviceError + errno;
+    }
+    int answer = drives_.Call(fd, request, 0);
+    return answer < 0 ? kDeviceError - answer : 0;
 }
 
 int LinuxCdCommands::Open(const std::string& device, const std::string& type,
                           const std::string& alias) {
     if (type != "cdaudio") return kNotCdDrive;
-    int index = DriveIndex(device);
-    if (index < 0) return kNotCdDrive;
+    char letter = DriveLetter(device);
+    if (!letter) return kNotCdDrive;
     if (open_.count(alias)) return kAliasInUse;
-    std::string path = deviceFolder_ + "/sr" + std::to_string(index);
-    // Without O_NONBLOCK an empty drive or an open tray would refuse to open at all.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? kNotCdDrive : kDeviceError + errno;
-    if (::ioctl(fd, CDROM_GET_CAPABILITY, 0) < 0) {
-        ::close(fd);
-        return kNotCdDrive;
-    }
-    open_[alias] = fd;
+    int fd = drives_.OpenDevice(letter);
+    if (fd == -ENODEV) return kNotCdDrive;
+    if (fd < 0) return kDeviceError - fd;
+    open_[alias] = {fd, letter};
     return 0;
 }
 
 int LinuxCdCommands::Status(int fd, const std::string& item, std::string* reply) {
     if (item != "media present" && item != "ready") return kBadParameter;
-    int status = ::ioctl(fd, CDROM_DRIVE_STATUS, CDSL_CURRENT);
-    if (status < 0) return kDeviceError + errno;
+    int status = drives_.Call(fd, CDROM_DRIVE_STATUS, CDSL_CURRENT);
+    if (status < 0) return kDeviceError - status;
     // A disc that the drive has read is both present and ready; a drive still spinning up or
     // reading the disc is neither yet, and the caller tries again.
     if (reply) *reply = status == CDS_DISC_OK ? "true" : "false";

@@ -1,9 +1,15 @@
+#include <climits>  // <linux/cdrom.h> uses INT_MAX without including it
+// clang-format off
+#include <linux/cdrom.h>
+// clang-format on
+#include <errno.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "platform/cd_commands.h"
 #include "platform/cp932.h"
+#include "tests/support/drive_folders.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::platform {
@@ -15,7 +21,7 @@ class LinuxCdCommandsTest : public testing::Test {
 protected:
     LinuxCdCommandsTest() { test::WriteFile(dev / "sr0", ""); }
     test::TempFolder dev;
-    LinuxCdCommands cd{dev.Path()};
+    LinuxCdCommands cd{{.deviceFolder = dev.Path(), .mountTable = dev / "mountinfo"}};
 };
 
 TEST_F(LinuxCdCommandsTest, LettersThatNameNoOpticalDriveAreNotACdRom) {
@@ -50,6 +56,63 @@ TEST_F(LinuxCdCommandsTest, EveryCodeHasItsOwnTextAndADeviceErrorGivesTheSystems
     EXPECT_EQ(texts.size(), 7u);
     EXPECT_NE(Cp932ToUtf8(cd.ErrorText(C::kDeviceError + 5))->find("Input/output error"),
               std::string::npos);
+}
+
+// A drive that opens and answers, whose tray the kernel keeps shut while its disc is mounted.
+class TrayTest : public testing::Test {
+protected:
+    TrayTest() {
+        f.control.answer = [this](unsigned long request) {
+            bool mounted = test::ReadFile(f.table).find(disc + " ") != std::string::npos;
+            return request == CDROMEJECT && mounted ? -EBUSY : 0;
+        };
+    }
+    test::DriveFolders f;
+    LinuxCdCommands cd{f.Setup()};
+    std::string disc = f.media / "disc";
+};
+
+TEST_F(TrayTest, OpeningTheTrayUnmountsAMountedDiscFirstAndOnlyARefusedEjectIsAnError) {
+    std::string busy = "echo 'Error unmounting: target is busy' >&2; exit 1";
+    struct Case {
+        const char* name;
+        const char* command;
+        bool mounted;
+        std::optional<std::string> standIn;  // none: no udisksctl on PATH
+        int code;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"not mounted", "set Drive door open", false, "exit 1", 0, {}},
+        {"unmounted by udisks",
+         "set Drive door open",
+         true,
+         f.UnmountAllLines(),
+         0,
+         {"unmount -b " + f.dev / "sr0"}},
+        {"udisks refuses",
+         "set Drive door open",
+         true,
+         busy,
+         C::kDeviceError + EBUSY,
+         {"unmount -b " + f.dev / "sr0"}},
+        {"no udisks", "set Drive door open", true, std::nullopt, C::kDeviceError + EBUSY, {}},
+        {"closing leaves the disc", "set Drive door closed wait", true, f.UnmountAllLines(), 0, {}},
+    };
+    for (const auto& c : cases) {
+        f.Reset();
+        if (c.mounted) f.Mount("cdrom", disc);
+        if (c.standIn) f.StandInUdisks(*c.standIn);
+        f.control.requests.clear();
+        ASSERT_EQ(cd.Send("open D:\\ type cdaudio alias Drive", nullptr), 0) << c.name;
+        EXPECT_EQ(cd.Send(c.command, nullptr), c.code) << c.name;
+        EXPECT_EQ(cd.Send("close Drive", nullptr), 0) << c.name;
+        EXPECT_EQ(f.UdisksCalls(), c.calls) << c.name;
+        unsigned long tray =
+            std::string(c.command).find("open") != std::string::npos ? CDROMEJECT : CDROMCLOSETRAY;
+        EXPECT_EQ(f.control.requests, (std::vector<unsigned long>{CDROM_GET_CAPABILITY, tray}))
+            << c.name;
+    }
+    EXPECT_NE(Cp932ToUtf8(cd.ErrorText(C::kDeviceError + EBUSY))->find("busy"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "fake_file_chooser.h"
+
+namespace tovi::platform {
+
+std::optional<std::string> FakeFileChooser::ChooseFileToOpen(const OpenFileRequest& request) {
+    requests.push_back(request);
+    if (answers_.empty()) {
+        ++unexpectedRequests;
+        return std::nullopt;
+    }
+    auto answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+}  // namespace tovi::platform

@@ -1,0 +1,63 @@
+#include "qt_file_chooser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+#include "executable_files_filter.h"
+#include "qt_text.h"
+
+namespace tovi::platform {
+namespace {
+
+// The dialog's filter texts: the label, then the patterns Qt reads, in parentheses that the
+// dialog hides, so the label shows exactly as the program words it.
+QStringList NameFilters(const std::vector<FileFilter>& filters) {
+    QStringList names;
+    for (const auto& filter : filters) {
+        QStringList patterns;
+        for (const auto& p : filter.patterns) patterns << QString::fromStdString(p);
+        if (filter.executables || patterns.isEmpty()) patterns = QStringList{"*"};
+        names << FromCp932(filter.cp932Label).simplified() + " (" + patterns.join(' ') + ")";
+    }
+    return names;
+}
+
+}  // namespace
+
+std::optional<std::string> QtFileChooser::ChooseFileToOpen(const OpenFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Qt would start in the folder of the last dialog; the program means the current folder.
+    dialog.setDirectory(request.startFolder.empty()
+                            ? QDir::currentPath()
+                            : QFile::decodeName(request.startFolder.c_str()));
+    auto* executables = new ExecutableFilesFilter(&dialog);
+    dialog.setProxyModel(executables);
+    QStringList names = NameFilters(request.filters);
+    dialog.setNameFilters(names);
+
+    // A program without an extension must not be looked for as "game.exe".
+    auto use = [&](int index) {
+        bool on = index >= 0 && request.filters[static_cast<std::size_t>(index)].executables;
+        executables->SetOn(on);
+        dialog.setDefaultSuffix(on ? QString() : QString::fromStdString(request.defaultSuffix));
+    };
+    // Depending on the Qt version, the signal gives the filter's whole text or what is shown.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& chosen) {
+        int index = names.indexOf(chosen);
+        for (int i = 0; index < 0 && i < names.size(); ++i)
+            if (FromCp932(request.filters[static_cast<std::size_t>(i)].cp932Label).simplified() ==
+                chosen)
+                index = i;
+        use(index);
+    });
+    use(names.isEmpty() ? -1 : 0);
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+}  // namespace tovi::platform
