@@ -19,3 +19,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+# Optional: the MinGW cross compiler that builds the small Windows test program. Without it the
+# build skips that program and the tests that need it say they were skipped.
+optional=(gcc-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64)
+missing=()
+for p in "${optional[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing (optional): ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }; then
+        echo "Optional packages not installed: ${missing[*]}; the Windows test program is skipped"
+    fi
+fi
