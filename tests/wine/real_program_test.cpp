@@ -13,8 +13,8 @@ TEST(RealProgramTest, TheMinGwProgramIsA64BitProgramWithItsOwnIcon) {
     const std::string exe = TOVI_WINE_TEST_GAME;
     if (exe.empty())
         GTEST_SKIP() << "x86_64-w64-mingw32-gcc and -windres were not found when the build was "
-                        "configured (Debian: gcc-mingw-w64-x86-64-win32), so there is no "
-                        "Windows test program";
+                        "configured (Debian: gcc-mingw-w64-x86-64-win32, "
+                        "binutils-mingw-w64-x86-64), so there is no Windows test program";
     FileBytes file(exe);
     ASSERT_TRUE(file.IsOpen()) << exe;
     auto image = ReadPeImage(file);
