@@ -25,15 +25,13 @@ void PutLittleEndian(std::string& out, std::uint32_t value, int width) {
     for (int i = 0; i < width; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
-// The first language's data of each numbered image; the first entry wins for a repeated id.
-std::map<std::uint16_t, ResourceData> Images(const PeResources& resources) {
-    std::map<std::uint16_t, ResourceData> images;
+// The numbered images by id; the first entry wins for a repeated id.
+std::map<std::uint16_t, ResourceEntry> Images(const PeResources& resources) {
+    std::map<std::uint16_t, ResourceEntry> images;
     auto type = resources.Type(kIconType);
     if (!type) return images;
-    for (const auto& e : resources.Table(type->offset)) {
-        if (e.named || images.count(e.id)) continue;
-        if (auto data = resources.Data(e)) images.emplace(e.id, *data);
-    }
+    for (const auto& e : resources.Table(type->offset))
+        if (!e.named) images.emplace(e.id, e);
     return images;
 }
 
@@ -66,10 +64,11 @@ std::optional<std::string> ReadFirstIcon(const ByteSource& bytes) {
         const std::string_view entry =
             std::string_view(*group).substr(kGroupHeaderSize + i * kGroupEntrySize);
         auto found = images.find(U16(entry, 12));
-        if (found == images.end()) continue;
-        const std::uint32_t size = found->second.size;
+        auto data = found != images.end() ? resources.Data(found->second) : std::nullopt;
+        if (!data) continue;
+        const std::uint32_t size = data->size;
         if (size == 0 || size > kMaxImageSize || total + size > kMaxIconSize) continue;
-        auto pixels = bytes.Read(found->second.offset, size);
+        auto pixels = bytes.Read(data->offset, size);
         if (!pixels) continue;
         total += size;
         picked.push_back({entry.substr(0, 8), std::move(*pixels)});
