@@ -1,6 +1,7 @@
 #include "wine_program.h"
 
 #include "command_line.h"
+#include "cp932.h"
 #include "file_tests.h"
 #include "wine_prefix.h"
 
@@ -87,11 +88,13 @@ bool IsWindowsProgramFile(const std::string& path) {
     return bytes.IsOpen() && ReadPeImage(bytes).has_value();
 }
 
-WineResolution ResolveWindowsProgram(std::string_view text,
+WineResolution ResolveWindowsProgram(const std::string& cp932Text,
                                      const std::optional<std::string>& prefix,
                                      const std::string& currentFolder) {
-    if (StartsWithWindowsPath(text)) return ResolveWindowsPath(text, prefix);
-    return ResolveProgramFile(text, currentFolder);
+    auto text = Cp932ToUtf8(cp932Text);
+    if (!text) return {};
+    if (StartsWithWindowsPath(*text)) return ResolveWindowsPath(*text, prefix);
+    return ResolveProgramFile(*text, currentFolder);
 }
 
 }  // namespace tovi::platform

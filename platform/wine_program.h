@@ -9,7 +9,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "pe_image.h"
@@ -38,9 +37,12 @@ struct WineResolution {
 // True for a regular file that begins with "MZ" and has a Windows program's header.
 bool IsWindowsProgramFile(const std::string& path);
 
-// `text`: the program text in UTF-8. `prefix`: the Wine prefix (WinePrefix), nullopt when
-// there is none. `currentFolder`: absolute, for a program part written relative to it.
-WineResolution ResolveWindowsProgram(std::string_view text,
+// `cp932Text`: the program text as the catalogue holds it; it is converted once, so a
+// backslash that is the second byte of a character ("ソ") is never taken for a separator. Text
+// that is not valid CP932 is NotWindows. `prefix`: the Wine prefix (WinePrefix), nullopt when
+// there is none. `currentFolder`: absolute, for a program part written relative to it. The
+// path and the arguments found are in UTF-8.
+WineResolution ResolveWindowsProgram(const std::string& cp932Text,
                                      const std::optional<std::string>& prefix,
                                      const std::string& currentFolder);
 

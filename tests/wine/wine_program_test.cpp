@@ -28,6 +28,8 @@ protected:
         MakeDir(prefix_ / "drive_c/Program Files/My Game");
         WriteFile(prefix_ / "drive_c/Program Files/My Game/game.exe", Pe64());
         WriteFile(prefix_ / "drive_c/Games/start.bat", "@echo off\r\n");
+        MakeDir(prefix_ / "drive_c/ソフト");
+        WriteFile(prefix_ / "drive_c/ソフト/GAME.EXE", Pe32());
         WriteFile(disc_ / "SETUP.EXE", Pe32());
 
         WriteFile(here_ / "beside.exe", Pe32());
@@ -40,10 +42,11 @@ protected:
     static std::string Pe32() { return test::BuildPe(test::kI386, false, {}).bytes; }
     static std::string Pe64() { return test::BuildPe(test::kAmd64, true, {}).bytes; }
 
-    WineResolution Resolve(std::string_view text, bool withPrefix = true) {
+    // `text` in UTF-8, handed over in CP932 as the catalogue holds it.
+    WineResolution Resolve(const std::string& text, bool withPrefix = true) {
         std::optional<std::string> prefix;
         if (withPrefix) prefix = prefix_.Path();
-        return ResolveWindowsProgram(text, prefix, here_.Path());
+        return ResolveWindowsProgram(test::J(text), prefix, here_.Path());
     }
 
     test::TempFolder prefix_;
@@ -81,6 +84,11 @@ TEST_F(WineProgramTest, ProgramTextsResolveToTheLinuxFileWithTheirArgumentsAsThe
          c + "/Program Files/My Game/game.exe",
          {"-x", "C:\\save"},
          Machine::Amd64},
+        {"C:\\ソフト\\game.exe",
+         WineProgramStatus::Found,
+         c + "/ソフト/GAME.EXE",
+         {},
+         Machine::I386},
         {"C:\\Games\\start.bat",
          WineProgramStatus::Found,
          c + "/Games/start.bat",
@@ -109,6 +117,9 @@ TEST_F(WineProgramTest, ProgramTextsResolveToTheLinuxFileWithTheirArgumentsAsThe
         {"missing.exe", WineProgramStatus::NotWindows, "", {}, Machine::Other},
         {"", WineProgramStatus::NotWindows, "", {}, Machine::Other},
     };
+    EXPECT_EQ(ResolveWindowsProgram("C:\\Games\\\x82", prefix_.Path(), here_.Path()).status,
+              WineProgramStatus::NotWindows)
+        << "not CP932";
     for (const auto& t : cases) {
         auto got = Resolve(t.text);
         EXPECT_EQ(got.status, t.status) << t.text;
