@@ -9,13 +9,23 @@ packages=(
     fonts-ipafont-gothic
     xvfb xauth xdg-utils
 )
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# Optional: the MinGW cross compiler that builds the small Windows test program. Without it the
+# build skips that program and the test that reads it says it was skipped.
+optional=(gcc-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64)
+
+# Installs those of the given packages that are missing; fails when apt does.
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+}
+
+install_missing "${packages[@]}"
+install_missing "${optional[@]}" ||
+    echo "Optional packages not installed: ${optional[*]}; the Windows test program is skipped"

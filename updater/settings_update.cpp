@@ -5,6 +5,7 @@
 #include "folder_name.h"
 #include "new_settings.h"
 #include "old_settings.h"
+#include "platform/paths.h"
 
 namespace tovi::updater {
 namespace {
@@ -12,15 +13,15 @@ constexpr const char* kCannotOpen = "Error : Cannot open \"Tovi.ini\".";
 constexpr const char* kCannotCreate = "Error : Cannot create \"Tovi.110\".";
 constexpr const char* kCannotRename = "Error : Cannot rename directry.";
 
-std::string FolderOf(const std::string& executablePath) {
-    auto slash = executablePath.rfind('/');
-    return slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);
+// The folder the updater lives in; none when its own path is unknown.
+std::string FolderOfProgram(const std::string& executablePath) {
+    return executablePath.empty() ? std::string() : platform::ContainingFolder(executablePath);
 }
 }  // namespace
 
 SettingsUpdate::SettingsUpdate(platform::FileSystem& files, platform::Prompter& prompter,
                                const std::string& executablePath)
-    : files_(files), prompter_(prompter), folder_(FolderOf(executablePath)) {}
+    : files_(files), prompter_(prompter), folder_(FolderOfProgram(executablePath)) {}
 
 std::string SettingsUpdate::InFolder(const std::string& name) const {
     return folder_.empty() ? std::string() : folder_ + name;

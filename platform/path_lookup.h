@@ -1,0 +1,32 @@
+#pragma once
+// Finding a path written for Windows below a folder of ours: each folder and the file matched
+// without regard to letter case, as Windows would. Used for the files of a Wine drive and for a
+// disc's "Autorun.inf" and the installer it names.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovi::platform {
+
+enum class LookupStatus {
+    Found,
+    Missing,     // a folder or the file is not there
+    LeavesRoot,  // a ".." would climb above the root: refused before anything is looked at
+};
+
+struct PathLookup {
+    LookupStatus status = LookupStatus::Missing;
+    std::string path;  // for Found: the root joined with the names as they are on disk
+};
+
+// The names of `relative` after its separators ('\' or '/'), "." and ".." are taken, the way
+// Windows reads a path before it touches the disk; false when a ".." would leave the root.
+bool NormalisePath(std::string_view relative, std::vector<std::string>& names);
+
+// `relative` (UTF-8, either separator) found below `root` (the file system's form). Where
+// several names in a folder differ only in case, the exact name wins, else the first in byte
+// order. An empty relative text finds the root itself.
+PathLookup FindPathIgnoringCase(const std::string& root, std::string_view relative);
+
+}  // namespace tovi::platform

@@ -1,0 +1,100 @@
+#include "wine_program.h"
+
+#include "command_line.h"
+#include "cp932.h"
+#include "file_tests.h"
+#include "wine_prefix.h"
+
+namespace tovi::platform {
+namespace {
+
+bool StartsWithWindowsPath(std::string_view text) {
+    auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos) return false;
+    text.remove_prefix(begin);
+    if (text.front() == '"') text.remove_prefix(1);
+    return ParseWindowsPath(text).has_value();
+}
+
+Machine MachineOf(const std::string& path) {
+    FileBytes bytes(path);
+    auto image = ReadPeImage(bytes);
+    return image ? image->machine : Machine::Other;
+}
+
+WineProgramStatus StatusOf(TranslateStatus status) {
+    switch (status) {
+        case TranslateStatus::NoDriveLink:
+            return WineProgramStatus::NoDriveLink;
+        case TranslateStatus::LeavesDrive:
+            return WineProgramStatus::LeavesDrive;
+        default:
+            return WineProgramStatus::Missing;
+    }
+}
+
+// The program file a Windows path names, or why there is none.
+Translation ProgramFile(const std::optional<std::string>& prefix, const std::string& windows) {
+    auto found = ToLinuxPath(prefix, windows);
+    if (found.status == TranslateStatus::Found && !IsRegularFile(found.path))
+        return {TranslateStatus::Missing, {}};
+    return found;
+}
+
+WineResolution Found(std::string path, std::vector<std::string> arguments) {
+    Machine machine = MachineOf(path);
+    return {WineProgramStatus::Found, {std::move(path), std::move(arguments), machine}};
+}
+
+WineResolution ResolveWindowsPath(std::string_view text, const std::optional<std::string>& prefix) {
+    // When no prefix names a file, the first (the program as most likely meant) tells why.
+    std::optional<TranslateStatus> firstFailure;
+    auto isProgram = [&](const std::string& candidate) {
+        auto file = ProgramFile(prefix, candidate);
+        if (file.status == TranslateStatus::Found) return true;
+        if (!firstFailure) firstFailure = file.status;
+        return false;
+    };
+    auto command = SplitCommandLine(text, isProgram);
+    // A quoted program is taken as it stands, without asking the predicate.
+    auto file = command ? ProgramFile(prefix, command->program)
+                        : Translation{firstFailure.value_or(TranslateStatus::Missing), {}};
+    if (file.status != TranslateStatus::Found) return {StatusOf(file.status), {}};
+    return Found(file.path, command->arguments);
+}
+
+WineResolution ResolveProgramFile(std::string_view text, const std::string& currentFolder) {
+    auto absolute = [&](const std::string& path) {
+        if (path.front() == '/') return path;
+        return currentFolder + (currentFolder.ends_with('/') ? "" : "/") + path;
+    };
+    // The shortest prefix that is a Windows program or a native one wins; a native one is left
+    // to the native start.
+    auto isProgram = [&](const std::string& candidate) {
+        const std::string path = absolute(candidate);
+        return IsWindowsProgramFile(path) || IsExecutableFile(path);
+    };
+    auto command = SplitCommandLine(text, isProgram);
+    if (!command) return {};
+    const std::string path = absolute(command->program);
+    if (!IsWindowsProgramFile(path)) return {};
+    return Found(path, command->arguments);
+}
+
+}  // namespace
+
+bool IsWindowsProgramFile(const std::string& path) {
+    FileBytes bytes(path);
+    return bytes.IsOpen() && ReadPeImage(bytes).has_value();
+}
+
+WineResolution ResolveWindowsProgram(const std::string& cp932Text,
+                                     const std::optional<std::string>& prefix,
+                                     const std::string& currentFolder) {
+    auto text = Cp932ToUtf8(cp932Text);
+    if (!text) return {};
+    if (StartsWithWindowsPath(*text)) return ResolveWindowsPath(*text, prefix);
+    return ResolveProgramFile(*text, currentFolder);
+}
+
+}  // namespace tovi::platform
