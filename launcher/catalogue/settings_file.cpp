@@ -117,19 +117,22 @@ bool ToviDoc::SaveSettings() {
         Say(kSaveWithheld);
         return false;
     }
-    platform::FileSystem& files = env_->files;
-    if (!files.CanWrite(iniPath_)) {
-        Say(kSaveFailed);
-        return false;
-    }
-    std::string content;
-    content.reserve(32 * 1024);
-    for (int g = 0; g < kGroupCount; ++g) WriteGroupBlock(content, g);
-    if (!files.Replace(iniPath_, content)) {
+    if (!WriteSettingsFile()) {
         Say(kSaveFailed);
         return false;
     }
     return true;
+}
+
+bool ToviDoc::SaveAfterChange() { return !settingsUnreadable_ && WriteSettingsFile(); }
+
+bool ToviDoc::WriteSettingsFile() {
+    platform::FileSystem& files = env_->files;
+    if (!files.CanWrite(iniPath_)) return false;
+    std::string content;
+    content.reserve(32 * 1024);
+    for (int g = 0; g < kGroupCount; ++g) WriteGroupBlock(content, g);
+    return files.Replace(iniPath_, content);
 }
 
 }  // namespace tovi

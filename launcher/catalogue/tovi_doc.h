@@ -55,7 +55,12 @@ public:
     bool LoadSettings();
     void ReadGroupBlock(platform::LineReader& file, int g);
     void WriteGroupBlock(std::string& file, int g) const;
+    // Writes "Tovi.ini" at exit; a failure is said to the user.
     bool SaveSettings();
+    // Writes "Tovi.ini" right after a command changed files or folders on disk, so that a
+    // crash never leaves the disk and the catalogue disagreeing. Says nothing: the save at
+    // exit reports a settings file that cannot be written.
+    bool SaveAfterChange();
     void FormatGroupFolders();
     // Names group g's folder after the group and creates it; false when it exists already
     // (said to the user) or cannot be created.
@@ -90,6 +95,7 @@ private:
         return static_cast<std::size_t>(i >= 0 && i < count ? i : 0);
     }
     void InitPaths(const std::string& executablePath);
+    bool WriteSettingsFile();
     void Say(const char* utf8Text) const;
     void LoadSlotHistory(GameSlot& slot, const std::string& folder);
     const PlayRecord& Play(int n) const;

@@ -19,7 +19,7 @@ void ToviView::OnRegister() {}
 void ToviView::OnInitialise() {
     if (PlayInProgress()) return;
     doc_->EnterProgramFolder();
-    doc_->CurrentSlot().InitHistory();
+    if (doc_->CurrentSlot().InitHistory()) doc_->SaveAfterChange();
     ShowSlotPlays();
 }
 
@@ -27,6 +27,8 @@ void ToviView::OnDelete() {
     if (PlayInProgress()) return;
     doc_->EnterProgramFolder();
     doc_->CurrentSlot().DeleteEntry();
+    // The log may be gone already: the catalogue on disk follows at once.
+    if (!doc_->CurrentSlot().IsRegistered()) doc_->SaveAfterChange();
     RefreshSlot();
 }
 
@@ -42,7 +44,8 @@ void ToviView::OnCut() {
 void ToviView::OnPaste() {
     if (PlayInProgress()) return;
     doc_->EnterProgramFolder();
-    doc_->PasteSlot();
+    // A game pasted from another group has had its log moved.
+    if (doc_->PasteSlot()) doc_->SaveAfterChange();
     RefreshSlot();
 }
 

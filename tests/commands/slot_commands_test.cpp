@@ -61,6 +61,9 @@ TEST_P(AskingCommand, DeleteAsksAndEmptiesTheSlotAndRemovesItsLogOnlyOnYes) {
     EXPECT_EQ(Statistics(), yes ? kPlaceholders : kTwoPlays);
     EXPECT_EQ(Rows().size(), yes ? 0 : 2);
     EXPECT_EQ(Exists(LogIn(0, "ゲームA")), !yes);
+    // The catalogue on disk follows the removed log at once, not only at exit.
+    bool listed = ReadFile(folder / "Tovi.ini").find(J("ゲームA")) != std::string::npos;
+    EXPECT_EQ(listed, !yes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AskingCommand,
@@ -108,6 +111,9 @@ TEST_F(SlotCommands, CutAndPasteAcrossGroupsMoveTheGameWithItsLog) {
     EXPECT_FALSE(Exists(LogIn(0, "ゲームA")));
     EXPECT_EQ(ReadFile(LogIn(2, "ゲームA")), log);
     EXPECT_EQ(doc->ClipboardFull(), false);
+    // The moved log and the catalogue on disk agree at once: the game is in group 2's block.
+    std::string ini = ReadFile(folder / "Tovi.ini");
+    EXPECT_GT(ini.find(J("ゲームA")), ini.find(J("@" + GroupName(2))));
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
