@@ -9,12 +9,16 @@
 #include "launcher/play/qt/event_loop_process_wait.h"
 #include "launcher/res/control_ids.h"
 #include "launcher/res/string_table.h"
+#include "launcher/view/dialog_services.h"
 #include "platform/cd_commands.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/optical_drives_linux.h"
 #include "platform/processes.h"
 #include "platform/program_path.h"
 #include "platform/qt/japanese_ui.h"
+#include "platform/qt/qt_desktop_opener.h"
+#include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_icon_source.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/sleeper.h"
@@ -44,7 +48,13 @@ int main(int argc, char* argv[]) {
     tovi::CdPromptDialog cdPrompt;
     tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt};
 
-    tovi::ToviApp tovi(env, tovi::platform::ExecutablePath(), &play);
+    // The dialogs choose files, check drives and open documents with the desktop.
+    tovi::platform::QtFileChooser chooser;
+    tovi::platform::LinuxOpticalDrives drives;
+    tovi::platform::QtDesktopOpener opener;
+    tovi::DialogServices dialogs{chooser, drives, opener};
+
+    tovi::ToviApp tovi(env, tovi::platform::ExecutablePath(), &play, &dialogs);
     tovi::TerminationSignals endOfSession([&tovi] { tovi.OnTerminationRequest(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
                      [&tovi](QSessionManager&) { tovi.OnTerminationRequest(); });

@@ -19,8 +19,9 @@ constexpr const char* kAlreadyRunning =
     "同じフォルダの Ｔｏｖｉ を二つ同時に起動することはできません．";
 }  // namespace
 
-ToviApp::ToviApp(platform::Services& env, std::string executablePath, PlayServices* play)
-    : env_(env), exePath_(std::move(executablePath)), play_(play) {}
+ToviApp::ToviApp(platform::Services& env, std::string executablePath, PlayServices* play,
+                 DialogServices* dialogs)
+    : env_(env), exePath_(std::move(executablePath)), play_(play), dialogs_(dialogs) {}
 
 ToviApp::~ToviApp() { EndRun(); }
 
@@ -42,7 +43,7 @@ bool ToviApp::InitInstance() {
     frame_ = std::make_unique<MainFrame>();
     frame_->SetAppCommands([this](int id) { return OnAppCommand(id); });
     connect(frame_.get(), &MainFrame::closed, this, &ToviApp::OnFrameClosed, Qt::QueuedConnection);
-    auto* view = new ToviView(*doc_, play_);
+    auto* view = new ToviView(*doc_, play_, dialogs_);
     frame_->SetView(view);
     view->OnInitialUpdate();
     // The caption is set before the window shows, so it never reads otherwise.

@@ -16,12 +16,15 @@ class ToviDoc;
 class MainFrame;
 class ToviView;
 struct PlayServices;
+struct DialogServices;
 
 class ToviApp : public QObject {
 public:
     // `executablePath` is the running program's path (UTF-8). Without play services the
-    // launcher shows its catalogue but starts no game.
-    ToviApp(platform::Services& env, std::string executablePath, PlayServices* play = nullptr);
+    // launcher shows its catalogue but starts no game, without dialog services it opens no
+    // registration, group or install dialog.
+    ToviApp(platform::Services& env, std::string executablePath, PlayServices* play = nullptr,
+            DialogServices* dialogs = nullptr);
     ~ToviApp() override;
 
     // True when the main window is up; false to end the program.
@@ -42,6 +45,7 @@ private:
     platform::Services& env_;
     std::string exePath_;
     PlayServices* play_;
+    DialogServices* dialogs_;
     InstanceLock lock_;
     std::unique_ptr<ToviDoc> doc_;
     std::unique_ptr<MainFrame> frame_;

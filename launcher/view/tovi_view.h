@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "command_state.h"
+#include "dialog_services.h"
 #include "launcher/catalogue/tovi_doc.h"
 #include "view_frame.h"
 
@@ -34,8 +35,10 @@ public:
     // The form's controls end at (706, 330): the client area is never smaller.
     static constexpr QSize kMinClient{706, 330};
 
-    // Without play services the view shows the catalogue but starts no game.
-    explicit ToviView(ToviDoc& doc, PlayServices* play = nullptr);
+    // Without play services the view shows the catalogue but starts no game; without dialog
+    // services its registration, group and install commands do nothing.
+    explicit ToviView(ToviDoc& doc, PlayServices* play = nullptr,
+                      DialogServices* dialogs = nullptr);
     ~ToviView() override;
 
     virtual void OnInitialUpdate();
@@ -144,6 +147,7 @@ private:
     bool slotChosen_ = false;         // a game button has been clicked in this run
     bool refusingClose_ = false;      // the refusal is on screen
     std::unique_ptr<GamePlay> play_;  // null: no game can be started
+    DialogServices* dialogs_;         // null: no dialog command acts
 };
 
 }  // namespace tovi

@@ -11,6 +11,9 @@
 #include "launcher/play/game_play.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
 #include "platform/fake/fake_cd_commands.h"
+#include "platform/fake/fake_desktop_opener.h"
+#include "platform/fake/fake_file_chooser.h"
+#include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_sleeper.h"
 #include "tests/support/fake_cd_prompt.h"
 #include "tests/support/script_game.h"
@@ -23,7 +26,10 @@ namespace tovi::test {
 // Every game of the catalogue fixture runs "game.sh" of the program folder.
 class CommandHarness : public ViewHarness {
 protected:
-    CommandHarness() { playServices = &services; }
+    CommandHarness() {
+        playServices = &services;
+        dialogServices = &dialogs;
+    }
     void TearDown() override;
 
     // Writes "game.sh": it notes each run in "runs", then runs `body`.
@@ -56,6 +62,10 @@ protected:
     platform::FakeSleeper sleeper;
     FakeCdPrompt prompt;
     PlayServices services{env.services, processes, wait, cd, sleeper, prompt};
+    platform::FakeFileChooser chooser;
+    platform::FakeOpticalDrives drives;
+    platform::FakeDesktopOpener opener;
+    DialogServices dialogs{chooser, drives, opener};
     RunCounter runs{folder / "runs"};
 };
 

@@ -15,7 +15,7 @@ void ViewHarness::Open(const std::vector<FixtureGame>& games,
     WriteCatalogue(folder, games, names);
     doc = std::make_unique<ToviDoc>(env.services, folder.Executable());
     frame = std::make_unique<MainFrame>();
-    view = new CountingView(*doc, playServices);
+    view = new CountingView(*doc, playServices, dialogServices);
     frame->SetView(view);
     view->OnInitialUpdate();
     frame->show();

@@ -46,7 +46,8 @@ protected:
 
     TempFolder folder;
     TestEnv env;
-    PlayServices* playServices = nullptr;  // set before Open to play games for real
+    PlayServices* playServices = nullptr;      // set before Open to play games for real
+    DialogServices* dialogServices = nullptr;  // set before Open for the dialog commands
     std::unique_ptr<ToviDoc> doc;
     std::unique_ptr<MainFrame> frame;
     CountingView* view = nullptr;
