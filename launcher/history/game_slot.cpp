@@ -79,12 +79,16 @@ bool GameSlot::AllocHistory() {
     return true;
 }
 
-void GameSlot::BeginPlay() { playStart_.StampNow(env_->clock); }
+void GameSlot::BeginPlay() {
+    playStart_.StampNow(env_->clock);
+    playStartSteady_ = env_->clock.SteadyNanoseconds();
+}
 
 AppendResult GameSlot::EndPlay() {
     DateTimeStamp end;
     end.StampNow(env_->clock);
-    return RecordPlay(playStart_, end, TimeSpanHms::Elapsed(playStart_, end));
+    std::int64_t elapsed = env_->clock.SteadyNanoseconds() - playStartSteady_;
+    return RecordPlay(playStart_, end, TimeSpanHms::OfNanoseconds(elapsed));
 }
 
 AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStamp& end,

@@ -2,6 +2,7 @@
 // One game entry of the catalogue: what the user registered, and the game's play history, in
 // memory as a table and on disk as a log file in its group's folder.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -68,7 +69,9 @@ public:
     // A play begins now: its start is stamped. The time before it (a CD prompt) is no part of
     // the play.
     void BeginPlay();
-    // The play begun ends now: its end is stamped and the play recorded.
+    // The play begun ends now: its end is stamped and the play recorded. Its length is the
+    // time the steady clock measured, so a change of the clock or a night of sleep during the
+    // play neither shortens nor lengthens it.
     AppendResult EndPlay();
     // Records a play after the last one: its running total follows from the plays before it,
     // the record is appended to the log and the play counted.
@@ -113,7 +116,9 @@ private:
     std::vector<PlayRecord> history_;
     int playCount_ = 0;
     int capacity_ = 0;
-    DateTimeStamp playStart_;  // of the play begun and not yet ended
+    // The play begun and not yet ended: its calendar start, and the steady clock then.
+    DateTimeStamp playStart_;
+    std::int64_t playStartSteady_ = 0;
 };
 
 }  // namespace tovi

@@ -39,8 +39,21 @@ DateTimeStamp ParseStamp(std::string_view line) {
 }
 
 TimeSpanHms ParseSpan(std::string_view line) {
-    return TimeSpanHms{platform::AtoiAt(line, 0), platform::AtoiAt(line, 4),
-                       platform::AtoiAt(line, 7)};
+    // The hours' field: a sign and the digits after it.
+    std::size_t hoursEnd = !line.empty() && (line[0] == '-' || line[0] == '+') ? 1 : 0;
+    while (hoursEnd < line.size() && line[hoursEnd] >= '0' && line[hoursEnd] <= '9') ++hoursEnd;
+    if (hoursEnd <= 3) {
+        // Within three places, as every span up to 999 hours is written: fixed positions.
+        return TimeSpanHms{platform::AtoiAt(line, 0), platform::AtoiAt(line, 4),
+                           platform::AtoiAt(line, 7)};
+    }
+    // 1000 hours or more: the minutes and seconds follow the colons.
+    auto minutes = line.find(':', hoursEnd);
+    auto seconds = minutes == std::string_view::npos ? minutes : line.find(':', minutes + 1);
+    auto after = [&](std::size_t colon) {
+        return colon == std::string_view::npos ? 0 : platform::AtoiAt(line, colon + 1);
+    };
+    return TimeSpanHms{platform::AtoiAt(line, 0), after(minutes), after(seconds)};
 }
 
 bool ReadsBack(const PlayRecord& r, int number) {

@@ -5,7 +5,8 @@
 //   001:10:31              duration
 //   012:34:56              running total
 //   003                    number of the play
-// The play count is read from the file's last four bytes alone.
+// The play count is read from the file's last four bytes alone. Spans of 1000 hours or more
+// widen their hours' field ("1000:30:00").
 
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ std::string FormatSpan(const TimeSpanHms& t);
 std::string FormatRecord(const PlayRecord& r, int number);
 
 DateTimeStamp ParseStamp(std::string_view line);
+// Hours, minutes and seconds at their fixed positions; a span of 1000 hours or more, whose
+// hours take more than three places, has its minutes and seconds after the colons instead.
 TimeSpanHms ParseSpan(std::string_view line);
 
 // True when the record, written as play `number`, reads back exactly: every value in its fixed

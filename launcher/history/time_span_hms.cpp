@@ -21,6 +21,13 @@ TimeSpanHms TimeSpanHms::Elapsed(const DateTimeStamp& start, const DateTimeStamp
     return Normalize(Wrap(int64_t{end.serial} - start.serial));
 }
 
+TimeSpanHms TimeSpanHms::OfNanoseconds(std::int64_t nanoseconds) {
+    std::int64_t seconds = nanoseconds / 1'000'000'000;
+    if (seconds < 0) seconds = 0;
+    if (seconds > INT32_MAX) seconds = INT32_MAX;
+    return Normalize(static_cast<int32_t>(seconds));
+}
+
 TimeSpanHms TimeSpanHms::Add(const TimeSpanHms& a, const TimeSpanHms& b) {
     return Normalize(Wrap(int64_t{ToSeconds(a)} + ToSeconds(b)));
 }

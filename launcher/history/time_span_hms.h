@@ -16,6 +16,9 @@ struct TimeSpanHms {
     static int32_t ToSeconds(const TimeSpanHms& t);
     static TimeSpanHms Normalize(int32_t s);
     static TimeSpanHms Elapsed(const DateTimeStamp& start, const DateTimeStamp& end);
+    // A measured length of time in whole seconds; never negative, and bounded to what the
+    // seconds count holds.
+    static TimeSpanHms OfNanoseconds(std::int64_t nanoseconds);
     static TimeSpanHms Add(const TimeSpanHms& a, const TimeSpanHms& b);
     // The remainder of seconds is dropped; 0:00:00 over no plays.
     static TimeSpanHms Average(const TimeSpanHms& total, int32_t n);

@@ -1,5 +1,9 @@
 #pragma once
-// A clock the test sets.
+// A clock the test sets. Setting it is time passing: the calendar and the steady clock move on
+// together. Changing the calendar alone is a change of the clock (daylight saving, a time sync,
+// a hand correction) or a night of sleep: the steady clock stands still meanwhile.
+
+#include <ctime>
 
 #include "platform/clock.h"
 
@@ -7,20 +11,18 @@ namespace tovi::platform {
 
 class FakeClock final : public Clock {
 public:
-    std::tm NowLocal() override { return now_; }
-    // Sets the time as the fields of a local calendar time.
-    void Set(int year, int month, int day, int hour, int minute, int second) {
-        now_ = std::tm{};
-        now_.tm_year = year - 1900;
-        now_.tm_mon = month - 1;
-        now_.tm_mday = day;
-        now_.tm_hour = hour;
-        now_.tm_min = minute;
-        now_.tm_sec = second;
-    }
+    std::tm NowLocal() override;
+    std::int64_t SteadyNanoseconds() override { return steady_; }
+
+    // Time passes until this local calendar time (backwards too: then the steady clock stands).
+    void Set(int year, int month, int day, int hour, int minute, int second);
+    // The calendar alone shows this time now.
+    void ChangeCalendar(int year, int month, int day, int hour, int minute, int second);
 
 private:
-    std::tm now_{};
+    // The calendar as seconds, counted as if the local time were UTC: only its fields matter.
+    std::time_t calendar_ = 0;
+    std::int64_t steady_ = 0;
 };
 
 }  // namespace tovi::platform

@@ -8,13 +8,14 @@
 namespace tovi::platform {
 
 void QtPrompter::Show(const std::string& cp932Text) {
-    QMessageBox box(QMessageBox::NoIcon, caption_, FromCp932(cp932Text), QMessageBox::Ok,
+    // The standard icons: a warning for a message, a question mark for a question.
+    QMessageBox box(QMessageBox::Warning, caption_, FromCp932(cp932Text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
 bool QtPrompter::Ask(const std::string& cp932Text) {
-    QMessageBox box(QMessageBox::NoIcon, caption_, FromCp932(cp932Text),
+    QMessageBox box(QMessageBox::Question, caption_, FromCp932(cp932Text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }

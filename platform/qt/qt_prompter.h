@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes of the program: captioned with the application title, no icon, OK or Yes/No.
+// Message boxes of the program: captioned with the application title, OK with the warning icon
+// or Yes/No with the question icon.
 
 #include <QString>
 

@@ -149,12 +149,30 @@ TEST_F(GameSlotTest, TheTenthPlayEndsIn010) {
     EXPECT_EQ(ReadFile(Log()).substr(10 * 66 - 4), "010\n");
 }
 
-TEST_F(GameSlotTest, ARecordThatWouldReadBackWrongIsRefusedAndNothingIsWritten) {
-    WriteFile(Log(), "2002-05-03,021:05:09\n2002-05-03,021:15:09\n999:00:00\n999:30:10\n001\n");
+TEST_F(GameSlotTest, ATotalOf1000HoursIsWrittenWidenedReadsBackAndGrowsOn) {
+    WriteFile(Log(), "2002-05-03,021:05:09\n2002-05-03,021:15:09\n999:00:00\n999:30:00\n001\n");
     slot.LoadHistory();
-    EXPECT_EQ(Play({1, 0, 0}), AppendResult::NotRecordable);  // the total would reach 1000 hours
-    EXPECT_EQ(slot.PlayCount(), 1);
-    EXPECT_EQ(ReadFile(Log()).size(), 66u);
+    ASSERT_EQ(Play({1, 0, 0}), AppendResult::Written);
+    EXPECT_EQ(ReadFile(Log()).substr(66 + 42), "001:00:00\n1000:30:00\n002\n");
+    GameSlot again(env.services);
+    again.RestoreEntry(slot.Entry());
+    again.SetFolder(folder.Path());
+    again.LoadHistory();
+    ASSERT_EQ(again.PlayCount(), 2);
+    EXPECT_EQ(again.Plays()[1].runningTotal, (TimeSpanHms{1000, 30, 0}));
+    ASSERT_EQ(again.RecordPlay({}, {}, {0, 45, 10}), AppendResult::Written);
+    EXPECT_EQ(again.Plays()[2].runningTotal, (TimeSpanHms{1001, 15, 10}));
+}
+
+TEST_F(GameSlotTest, OnlyAFullLogRefusesARecordAndSaysSo) {
+    std::string full;
+    for (int i = 1; i <= 999; ++i) full += play_log::FormatRecord(PlayRecord{}, i);
+    WriteFile(Log(), full);
+    slot.LoadHistory();
+    ASSERT_EQ(slot.PlayCount(), 999);
+    EXPECT_EQ(Play({0, 1, 0}), AppendResult::NotRecordable);  // a 1000th count would not read back
+    EXPECT_EQ(slot.PlayCount(), 999);
+    EXPECT_EQ(ReadFile(Log()), full);
     EXPECT_EQ(env.prompter.Take(),
               (std::vector<std::string>{
                   "申し訳ございません．\n\n【 テスト 】の履歴はこれ以上記録できません．"}));

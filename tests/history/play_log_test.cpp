@@ -41,6 +41,20 @@ TEST(PlayLog, NegativeSpansPrintTheSignInsideTheFieldAndReadBack) {
     EXPECT_EQ(play_log::ParseSpan("000:-1:-30"), (TimeSpanHms{0, -1, -30}));
 }
 
+TEST(PlayLog, SpansOf1000HoursAndMoreWidenTheHoursAndReadBack) {
+    EXPECT_EQ(play_log::FormatSpan({1000, 30, 0}), "1000:30:00");
+    EXPECT_EQ(play_log::ParseSpan("1000:30:00"), (TimeSpanHms{1000, 30, 0}));
+    EXPECT_EQ(play_log::ParseSpan("123456:07:08"), (TimeSpanHms{123456, 7, 8}));
+    // Within three places the positions stay fixed, whatever stands between them.
+    EXPECT_EQ(play_log::ParseSpan("999:59:59"), (TimeSpanHms{999, 59, 59}));
+    EXPECT_EQ(play_log::ParseSpan("012x34x56"), (TimeSpanHms{12, 34, 56}));
+    EXPECT_EQ(play_log::ParseSpan("12:34:56"), (TimeSpanHms{12, 4, 6}));
+    EXPECT_EQ(play_log::ParseSpan("-99:00:00"), (TimeSpanHms{-99, 0, 0}));
+    // A widened line cut short keeps what it has.
+    EXPECT_EQ(play_log::ParseSpan("1000"), (TimeSpanHms{1000, 0, 0}));
+    EXPECT_EQ(play_log::ParseSpan("1000:5"), (TimeSpanHms{1000, 5, 0}));
+}
+
 TEST(PlayLog, CountComesFromTheLastFourBytesOnly) {
     EXPECT_EQ(play_log::CountFromTail(""), 0);
     EXPECT_EQ(play_log::CountFromTail("...\n010\n"), 10);
@@ -60,12 +74,12 @@ TEST(PlayLog, RecordsThatWouldReadBackWrongAreRecognised) {
     } cases[] = {
         {"within the limits", {999, 59, 59}, {999, 59, 59}, 999, true},
         {"the 1000th play", {0, 1, 0}, {1, 0, 0}, 1000, false},
-        {"a total of 1000 hours", {1, 0, 0}, {1000, 12, 34}, 4, false},
-        {"1000 hours that happen to read back", {1, 0, 0}, {1000, 0, 0}, 4, true},
+        {"a total of 1000 hours", {1, 0, 0}, {1000, 12, 34}, 4, true},
+        {"a total of 123456 hours", {1, 0, 0}, {123456, 7, 8}, 4, true},
         {"a clock set back 90 seconds", {0, -1, -30}, {0, -1, -30}, 1, true},
         {"a clock set back 10 minutes", {0, -10, -5}, {0, -10, -5}, 1, false},
         {"a clock set back 99 hours", {-99, 0, 0}, {-99, 0, 0}, 1, true},
-        {"a clock set back 100 hours", {-100, -5, -5}, {-100, -5, -5}, 1, false},
+        {"a clock set back 100 hours", {-100, -5, -5}, {-100, -5, -5}, 1, true},
     };
     for (const Case& c : cases) {
         PlayRecord r = Example();

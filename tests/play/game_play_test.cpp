@@ -99,22 +99,57 @@ TEST_F(GamePlayTest, AFullLogRefusesTheStartWithTheRecordingMessage) {
     EXPECT_EQ(Runs(), 0);
 }
 
-TEST_F(GamePlayTest, APlayThatCannotBeReadBackIsNotCountedAMissingLogCountsInMemory) {
-    WriteFile(Log(), "2002-05-03,021:05:09\n2002-05-03,021:15:09\n000:10:00\n999:59:00\n001\n");
+// The stamps are the calendar's; the length is what the steady clock measured.
+struct ClockCase {
+    const char* name;
+    void (*during)(platform::FakeClock&);
+    const char* endStamp;
+    const char* duration;
+};
+
+class PlayAcrossTheClock : public GamePlayTest, public testing::WithParamInterface<ClockCase> {};
+
+TEST_P(PlayAcrossTheClock, RecordsTheMeasuredSpanAndTheTotalNeverFalls) {
+    WriteFile(Log(), "2002-05-03,021:05:09\n2002-05-03,021:15:09\n000:10:00\n000:10:00\n001\n");
     slot.LoadHistory();
     Register(CountingGame());
-    env.clock.Set(2002, 5, 4, 10, 0, 0);
-    wait.then = [&] { env.clock.Set(2002, 5, 4, 10, 2, 0); };
-    ASSERT_TRUE(game.StartPlay(slot));
-    game.WaitForGame();
-    EXPECT_EQ(game.FinishPlay(), 1);
-    EXPECT_EQ(env.prompter.Take(), (Texts{kLogFull}));
-    EXPECT_EQ(ReadFile(Log()).size(), 66u);
+    env.clock.Set(2024, 10, 27, 2, 50, 0);
+    wait.then = [&] { GetParam().during(env.clock); };
+    ASSERT_TRUE(PlayOnce());
+    std::string log = ReadFile(Log());
+    EXPECT_EQ(log.substr(66), std::string("2024-10-27,002:50:00\n") + GetParam().endStamp + "\n" +
+                                  GetParam().duration + "\n");
+    EXPECT_GE(TimeSpanHms::ToSeconds(slot.Plays()[1].runningTotal),
+              TimeSpanHms::ToSeconds(slot.Plays()[0].runningTotal));
+}
 
-    wait.then = nullptr;
+INSTANTIATE_TEST_SUITE_P(Changes, PlayAcrossTheClock,
+                         testing::Values(
+                             // Daylight saving ends: after 20 minutes the clock goes back an hour.
+                             ClockCase{"ClockSetBackAnHour",
+                                       [](platform::FakeClock& c) {
+                                           c.Set(2024, 10, 27, 3, 10, 0);
+                                           c.ChangeCalendar(2024, 10, 27, 2, 10, 0);
+                                           c.Set(2024, 10, 27, 2, 40, 0);
+                                       },
+                                       "2024-10-27,002:40:00", "000:50:00\n001:00:00\n002"},
+                             // Ten minutes of play, a night of sleep, five minutes more.
+                             ClockCase{"ANightOfSleep",
+                                       [](platform::FakeClock& c) {
+                                           c.Set(2024, 10, 27, 3, 0, 0);
+                                           c.ChangeCalendar(2024, 10, 27, 9, 0, 0);
+                                           c.Set(2024, 10, 27, 9, 5, 0);
+                                       },
+                                       "2024-10-27,009:05:00", "000:15:00\n000:25:00\n002"}),
+                         [](const testing::TestParamInfo<ClockCase>& c) {
+                             return std::string(c.param.name);
+                         });
+
+TEST_F(GamePlayTest, APlayWhoseLogIsGoneCountsInMemoryAndSaysSo) {
+    Register(CountingGame());
     std::remove(Log().c_str());
     EXPECT_TRUE(PlayOnce());
-    EXPECT_EQ(slot.PlayCount(), 2);
+    EXPECT_EQ(slot.PlayCount(), 1);
     EXPECT_EQ(env.prompter.Take(),
               (Texts{"申し訳ございません．\n\n【 テスト 】の履歴の記録に失敗しました."}));
 }

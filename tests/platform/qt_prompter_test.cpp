@@ -1,0 +1,62 @@
+#include "platform/qt/qt_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/cp932.h"
+
+namespace tovi::platform {
+namespace {
+
+struct Seen {
+    bool shown = false;
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Reads the box that comes up and presses its button of `answer`.
+void AnswerTheBox(Seen& seen, QMessageBox::StandardButton answer) {
+    QTimer::singleShot(50, [&seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = {true, box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+        box->button(answer)->click();
+    });
+    // Whatever happens, no box outlives the test.
+    QTimer::singleShot(3000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+}
+
+TEST(QtPrompter, AMessageHasTheWarningIconAndOk) {
+    QtPrompter prompter(QStringLiteral("Tovi"));
+    Seen seen;
+    AnswerTheBox(seen, QMessageBox::Ok);
+    prompter.Show(Cp932("設定ファイルの保存に失敗しました."));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.caption, "Tovi");
+    EXPECT_EQ(seen.text, "設定ファイルの保存に失敗しました.");
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons.size(), 1);
+}
+
+TEST(QtPrompter, AQuestionHasTheQuestionIconAndOnlyYesCounts) {
+    QtPrompter prompter(QStringLiteral("Tovi"));
+    for (auto [answer, yes] : {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
+        Seen seen;
+        AnswerTheBox(seen, answer);
+        EXPECT_EQ(prompter.Ask(Cp932("【 テスト 】 を削除してよろしいですか？")), yes);
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.icon, QMessageBox::Question);
+        EXPECT_EQ(seen.buttons.size(), 2);
+    }
+}
+
+}  // namespace
+}  // namespace tovi::platform
