@@ -13,6 +13,7 @@
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_sleeper.h"
 #include "tests/play/fake_cd_prompt.h"
+#include "tests/support/keeper_path.h"
 #include "tests/view/view_harness.h"
 
 class QWidget;
@@ -49,7 +50,7 @@ protected:
     // Clicks the item of a command in an open popup.
     static void ClickItem(QMenu& popup, int id);
 
-    platform::LinuxProcesses processes;
+    platform::LinuxProcesses processes{KeeperPath()};
     EventLoopProcessWait wait;
     platform::FakeCdCommands cd;
     platform::FakeSleeper sleeper;

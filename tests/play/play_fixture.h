@@ -13,6 +13,7 @@
 #include "launcher/play/game_play.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_sleeper.h"
+#include "tests/support/keeper_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::test {
@@ -83,7 +84,7 @@ protected:
     TempFolder dir;
     TestEnv env;
     GameSlot slot;
-    platform::LinuxProcesses processes;
+    platform::LinuxProcesses processes{KeeperPath()};
     TestWait wait;
     platform::FakeCdCommands cd;
     platform::FakeSleeper sleeper;
