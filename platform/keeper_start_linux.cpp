@@ -47,6 +47,9 @@ std::optional<KeptGame> StartThroughKeeper(const std::string& keeperPath,
     int sockets[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) return std::nullopt;
     SpawnSettings settings;
+    // Out of the launcher's process group from the start, so that nothing sent to the group
+    // reaches the keeper that stays.
+    settings.NewSession();
     settings.Pass(sockets[1], keeper::kReportDescriptor);
     settings.CloseFrom(keeper::kReportDescriptor + 1);
     pid_t first = 0;

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -62,8 +61,6 @@ void NoteTheEnd(const ProcessIdentity& game, int pidfd, const char* notePath) {
     }
     KeeperNote note;
     ReadClocks(note);
-    siginfo_t info{};
-    ::waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED | WNOHANG);
     ::close(pidfd);
     note.game = game;
     note.game.bootId = ReadBootId();

@@ -1,10 +1,11 @@
 // The keeper: starts one game for the launcher and stays beside it until it ends.
 //
-// The launcher spawns this program and reaps it at once: the first process only forks and
-// exits. Its child, in a session of its own, starts the game, reports to the launcher, lets go
-// of everything the launcher gave it and waits, blocked on the game's pidfd, for the game's end,
+// The launcher spawns this program in a session of its own and reaps it at once: the first
+// process starts the game, reports to the launcher, forks and exits. Its child stays, lets go of
+// everything the launcher gave it and waits, blocked on the game's pidfd, for the game's end,
 // which it notes in the launcher's play journal. So a play's end is known even when the
-// launcher is gone by then.
+// launcher is gone by then. Starting the game before the fork keeps the fork out of the time
+// to the game's start.
 
 #include <errno.h>
 #include <signal.h>
@@ -47,8 +48,8 @@ StartedGame StartGame(char* argv[]) {
     game.report.error =
         settings.Spawn(pid, argv[kProgramArgument], argv + kProgramArgument, environ);
     if (game.report.error != 0) return game;
-    // The game is this process's child and stays unreaped until it has been waited for, so its
-    // pid cannot be taken by another process meanwhile.
+    // The game is this process's child and stays unreaped while this process lives, so its pid
+    // cannot be taken by another process before the pidfd and the start time are read.
     game.pidfd = ::pidfd_open(pid, 0);
     auto stat = game.pidfd >= 0 ? ReadProcessStat(pid) : std::nullopt;
     if (!stat) {
@@ -92,21 +93,13 @@ void SendReport(const Report& report, int pidfd) {
 int main(int argc, char* argv[]) {
     using namespace tovi::platform::keeper;
     if (argc <= kProgramArgument) return 2;
-    pid_t stays = ::fork();
-    if (stays < 0) {
-        Report failed;
-        failed.error = errno;
-        SendReport(failed, -1);
-        return 1;
-    }
-    if (stays > 0) ::_exit(0);
-    // Out of the launcher's session and process group before anything else: the launcher's end
-    // or a signal to its group no longer reaches this process.
-    ::setsid();
     StartedGame game = StartGame(argv);
     SendReport(game.report, game.pidfd);
-    ::close(kReportDescriptor);
     if (game.report.error != 0) return 1;
+    // Should the fork fail, the game runs all the same; only its end goes unnoted.
+    if (::fork() != 0) ::_exit(0);
+    ::close(kReportDescriptor);
+    ::setsid();
     LetGoOfTheLauncher();
     tovi::platform::ProcessIdentity identity;
     identity.pid = game.report.pid;
