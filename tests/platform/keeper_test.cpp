@@ -53,7 +53,7 @@ TEST_F(KeeperTest, AGameIsKnownByItsIdentityWhileItRunsAndNotOnceItHasEnded) {
         changed([](ProcessIdentity& o) { o.startTicks -= 1; }),
         changed([](ProcessIdentity& o) { o.bootId = "00000000-0000-4000-8000-000000000000"; }),
         changed([](ProcessIdentity& o) { o.bootId.clear(); }),
-        changed([](ProcessIdentity& o) { o.pid = getpid(); }),  // a live pid, another start
+        changed([](ProcessIdentity& o) { o.pid = 1; }),  // a live pid, another start
         changed([](ProcessIdentity& o) { o.pid = 0; }),
     };
     for (const auto& other : others) {
@@ -103,6 +103,9 @@ TEST_F(KeeperTest, TheStayingKeeperHoldsNothingOfTheLaunchersAndTheGameOnlyTheSt
     EXPECT_EQ(Link("/proc/" + std::to_string(keeper) + "/cwd"), "/");
     EXPECT_EQ(Field(keeper, 6), std::to_string(keeper));  // a session of its own
 
+    // Once the script has become the program it runs, it holds what the game was given.
+    ASSERT_TRUE(Eventually(
+        [&] { return ReadFile("/proc/" + std::to_string(gamePid) + "/comm") == "sleep\n"; }));
     auto gameOpen = Descriptors(gamePid);
     EXPECT_EQ(gameOpen.size(), 3u);
     EXPECT_EQ(gameOpen.count(0) + gameOpen.count(1) + gameOpen.count(2), 3u);
