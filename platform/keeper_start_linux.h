@@ -17,8 +17,8 @@ struct KeptGame {
 
 // Has the keeper at `keeperPath` start the game with `arguments` (the keeper's own, as the
 // protocol lays them out) and the environment `envp`. nullopt when the keeper or the game
-// could not be started. The keeper's first process has been reaped when this returns, and the
-// keeper holds no descriptor of the launcher's but the standard three.
+// could not be started. The keeper's first process has been reaped when this returns; the one
+// that stays beside the game is no child of the launcher's and lets go of its descriptors.
 std::optional<KeptGame> StartThroughKeeper(const std::string& keeperPath,
                                            const std::vector<std::string>& arguments,
                                            char* const envp[]);
