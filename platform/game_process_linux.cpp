@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 namespace tovi::platform {
@@ -25,25 +24,6 @@ bool PollProcessWait::WaitForExit(GameProcess& process) {
     do r = ::poll(&p, 1, -1);
     while (r < 0 && errno == EINTR);
     return r > 0 && (p.revents & POLLIN);
-}
-
-SpawnSettings::SpawnSettings(const std::string& folder) {
-    ::posix_spawnattr_init(&attr);
-    ::posix_spawn_file_actions_init(&actions);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    ok = ::posix_spawnattr_setflags(
-             &attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
-         ::posix_spawnattr_setsigmask(&attr, &none) == 0 &&
-         ::posix_spawnattr_setsigdefault(&attr, &all) == 0 &&
-         ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0 &&
-         ::posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
-}
-
-SpawnSettings::~SpawnSettings() {
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::posix_spawnattr_destroy(&attr);
 }
 
 }  // namespace tovi::platform

@@ -1,9 +1,7 @@
 #pragma once
-// The Linux side of a started game: a pidfd, and the spawn settings every game gets.
+// The Linux side of a game's process: a pidfd and the process's identity.
 
-#include <spawn.h>
-
-#include <string>
+#include <utility>
 
 #include "processes.h"
 
@@ -11,30 +9,19 @@ namespace tovi::platform {
 
 class PidfdProcess final : public GameProcess {
 public:
-    explicit PidfdProcess(int pidfd) : fd_(pidfd) {}
+    PidfdProcess(int pidfd, ProcessIdentity identity)
+        : fd_(pidfd), identity_(std::move(identity)) {}
     ~PidfdProcess() override;
     PidfdProcess(const PidfdProcess&) = delete;
     PidfdProcess& operator=(const PidfdProcess&) = delete;
 
     int WaitHandle() const override { return fd_; }
     bool HasEnded() const override;
+    const ProcessIdentity& Identity() const override { return identity_; }
 
 private:
     int fd_;
-};
-
-// A session of its own (so neither the terminal's signals nor the launcher's end reach the
-// game), default signal handling, an empty signal mask, the game's folder as its current
-// folder, and no descriptor of the launcher's beyond the standard three.
-struct SpawnSettings {
-    explicit SpawnSettings(const std::string& folder);
-    ~SpawnSettings();
-    SpawnSettings(const SpawnSettings&) = delete;
-    SpawnSettings& operator=(const SpawnSettings&) = delete;
-
-    posix_spawnattr_t attr;
-    posix_spawn_file_actions_t actions;
-    bool ok = false;
+    ProcessIdentity identity_;
 };
 
 }  // namespace tovi::platform

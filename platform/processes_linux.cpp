@@ -1,19 +1,21 @@
-#include <errno.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "cp932.h"
 #include "game_process_linux.h"
+#include "keeper/keeper_protocol.h"
+#include "keeper_start_linux.h"
 #include "paths.h"
+#include "process_stat_linux.h"
 #include "processes.h"
+#include "program_path.h"
+
+extern "C" {
+#include <sys/pidfd.h>
+}
 
 extern char** environ;
 
@@ -27,111 +29,110 @@ bool IsExecutableFile(const std::string& cp932Path) {
            ::access(path->c_str(), X_OK) == 0;
 }
 
-std::optional<std::string> CurrentFolder() {
+// The current folder in the file system's form; empty when it cannot be read.
+std::string CurrentFolder() {
     std::vector<char> buf(4096);
-    if (!::getcwd(buf.data(), buf.size())) return std::nullopt;
-    return Utf8ToCp932(buf.data());
+    return ::getcwd(buf.data(), buf.size()) ? std::string(buf.data()) : std::string();
 }
 
-// What the helper tells the launcher: the error of the start, and the game's pidfd beside it.
-struct StartReport {
-    int error = ECHILD;
-};
+bool IsVariableName(std::string_view name) {
+    return !name.empty() && name.find('=') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
 
-// Runs in the helper between fork and _exit: system calls only, everything else is prepared.
-[[noreturn]] void RunHelper(int reportFd, const char* path, const posix_spawn_file_actions_t* fa,
-                            const posix_spawnattr_t* attr, char* const* argv) {
-    pid_t game = 0;
-    StartReport report;
-    report.error = ::posix_spawn(&game, path, fa, attr, argv, environ);
-    int pidfd = report.error == 0 ? static_cast<int>(::syscall(SYS_pidfd_open, game, 0)) : -1;
-
-    iovec data{&report, sizeof report};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr msg{};
-    msg.msg_iov = &data;
-    msg.msg_iovlen = 1;
-    if (pidfd >= 0) {
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof control;
-        cmsghdr* c = CMSG_FIRSTHDR(&msg);
-        c->cmsg_level = SOL_SOCKET;
-        c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &pidfd, sizeof(int));
+// The launcher's environment with `extras` set on top, as "name=value" entries; nullopt when
+// an extra cannot be a variable.
+std::optional<std::vector<std::string>> GameEnvironment(
+    const std::vector<EnvironmentVariable>& extras) {
+    std::vector<std::string> entries;
+    for (const auto& v : extras) {
+        if (!IsVariableName(v.name) || v.value.find('\0') != std::string::npos) return std::nullopt;
+        entries.push_back(v.name + "=" + v.value);
     }
-    ::sendmsg(reportFd, &msg, MSG_NOSIGNAL);
-    ::_exit(0);
-}
-
-// The helper's report; the pidfd is -1 when none came.
-bool ReceiveReport(int fd, StartReport& report, int& pidfd) {
-    iovec data{&report, sizeof report};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr msg{};
-    msg.msg_iov = &data;
-    msg.msg_iovlen = 1;
-    msg.msg_control = control;
-    msg.msg_controllen = sizeof control;
-    ssize_t n;
-    do n = ::recvmsg(fd, &msg, MSG_CMSG_CLOEXEC);
-    while (n < 0 && errno == EINTR);
-    pidfd = -1;
-    for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c))
-        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS)
-            std::memcpy(&pidfd, CMSG_DATA(c), sizeof(int));
-    return n == static_cast<ssize_t>(sizeof report);
+    for (char** e = environ; *e; ++e) {
+        std::string_view entry(*e);
+        std::string_view name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const auto& v : extras) replaced = replaced || v.name == name;
+        if (!replaced) entries.emplace_back(entry);
+    }
+    return entries;
 }
 
 }  // namespace
+
+LinuxProcesses::LinuxProcesses() : LinuxProcesses(FolderPart(ExecutablePath()) + "/tovi-keeper") {}
+
+LinuxProcesses::LinuxProcesses(std::string keeperPath)
+    : keeper_(std::move(keeperPath)), bootId_(ReadBootId()) {}
 
 std::optional<CommandLine> LinuxProcesses::Resolve(const std::string& cp932Text) {
     auto command = SplitCommandLine(cp932Text, IsExecutableFile);
     if (!command || FolderPart(command->program).empty()) return std::nullopt;
     if (command->program.front() != '/') {
-        auto here = CurrentFolder();
-        if (!here) return std::nullopt;
+        auto here = Utf8ToCp932(CurrentFolder());
+        if (!here || here->empty()) return std::nullopt;
         command->program = *here + "/" + command->program;
     }
     command->folder = FolderPart(command->program);
     return command;
 }
 
-std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command) {
+std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
+                                                   const StartOptions& options) {
     auto path = Cp932ToUtf8(command.program);
     auto folder = Cp932ToUtf8(command.folder);
     if (!path || !folder || path->empty() || folder->empty()) return nullptr;
-    std::vector<std::string> args{*path};
+    std::string note = options.notePath;
+    if (!note.empty() && note.front() != '/') {
+        // The keeper works from "/": it is handed the note's full path.
+        std::string here = CurrentFolder();
+        if (here.empty()) return nullptr;
+        note = here + "/" + note;
+    }
+    std::vector<std::string> arguments(keeper::kProgramArgument - 1);
+    arguments[keeper::kNoteArgument - 1] = note;
+    arguments[keeper::kFolderArgument - 1] = *folder;
+    arguments.push_back(*path);
     for (const auto& a : command.arguments) {
         auto u = Cp932ToUtf8(a);
         if (!u) return nullptr;
-        args.push_back(*u);
+        arguments.push_back(*u);
     }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
 
-    SpawnSettings settings(*folder);
-    if (!settings.ok) return nullptr;
-    int sv[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return nullptr;
-    pid_t helper = ::fork();
-    if (helper == 0)
-        RunHelper(sv[1], path->c_str(), &settings.actions, &settings.attr, argv.data());
-    ::close(sv[1]);
-    StartReport report;
-    int pidfd = -1;
-    bool reported = helper > 0 && ReceiveReport(sv[0], report, pidfd);
-    ::close(sv[0]);
-    if (helper > 0) {
-        while (::waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
-        }
+    std::optional<KeptGame> kept;
+    if (options.environment.empty()) {
+        kept = StartThroughKeeper(keeper_, arguments, environ);
+    } else {
+        auto entries = GameEnvironment(options.environment);
+        if (!entries) return nullptr;
+        std::vector<char*> envp;
+        for (auto& e : *entries) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        kept = StartThroughKeeper(keeper_, arguments, envp.data());
     }
-    if (!reported || report.error != 0) {
-        if (pidfd >= 0) ::close(pidfd);
+    if (!kept) return nullptr;
+    return std::make_unique<PidfdProcess>(kept->pidfd,
+                                          ProcessIdentity{kept->pid, kept->startTicks, bootId_});
+}
+
+bool LinuxProcesses::IsRunning(const ProcessIdentity& identity) {
+    if (identity.bootId.empty() || identity.bootId != bootId_) return false;
+    auto stat = ReadProcessStat(identity.pid);
+    return stat && !stat->HasEnded() && stat->startTicks == identity.startTicks;
+}
+
+std::unique_ptr<GameProcess> LinuxProcesses::Watch(const ProcessIdentity& identity) {
+    if (!IsRunning(identity)) return nullptr;
+    int pidfd = ::pidfd_open(identity.pid, 0);
+    if (pidfd < 0) return nullptr;
+    // The pid may have been taken by another process between the look and the open: only a
+    // pidfd opened while the identity still holds watches the game.
+    if (!IsRunning(identity)) {
+        ::close(pidfd);
         return nullptr;
     }
-    return std::make_unique<PidfdProcess>(pidfd);
+    return std::make_unique<PidfdProcess>(pidfd, identity);
 }
 
 }  // namespace tovi::platform

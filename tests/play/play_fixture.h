@@ -13,6 +13,7 @@
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_sleeper.h"
 #include "tests/support/fake_cd_prompt.h"
+#include "tests/support/keeper_path.h"
 #include "tests/support/script_game.h"
 #include "tests/support/temp_folder.h"
 
@@ -75,7 +76,7 @@ protected:
     TestEnv env;
     GameSlot slot;
     RunCounter runs{folder / "runs"};
-    platform::LinuxProcesses processes;
+    platform::LinuxProcesses processes{KeeperPath()};
     TestWait wait;
     platform::FakeCdCommands cd;
     platform::FakeSleeper sleeper;

@@ -10,6 +10,7 @@
 #include "launcher/play/qt/cd_prompt_dialog.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
 #include "launcher/play/qt/playing_dialog.h"
+#include "tests/support/keeper_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi {
@@ -71,7 +72,7 @@ protected:
         return command ? processes.Start(*command) : nullptr;
     }
     test::TempFolder folder;
-    platform::LinuxProcesses processes;
+    platform::LinuxProcesses processes{test::KeeperPath()};
     EventLoopProcessWait wait;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_sleeper.h"
 #include "tests/support/fake_cd_prompt.h"
+#include "tests/support/keeper_path.h"
 #include "tests/support/script_game.h"
 #include "tests/support/window/view_harness.h"
 
@@ -56,7 +57,7 @@ protected:
     // Clicks the item of a command in an open popup.
     static void ClickItem(QMenu& popup, int id);
 
-    platform::LinuxProcesses processes;
+    platform::LinuxProcesses processes{KeeperPath()};
     EventLoopProcessWait wait;
     platform::FakeCdCommands cd;
     platform::FakeSleeper sleeper;

@@ -1,0 +1,70 @@
+#include "end_note.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/keeper_note.h"
+#include "platform/process_stat_linux.h"
+
+namespace tovi::platform::keeper {
+namespace {
+
+// The clocks at the moment the end was seen.
+void ReadClocks(KeeperNote& note) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    note.realtimeSeconds = now.tv_sec;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    note.monotonicNanoseconds = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void AppendToNote(const char* path, const std::string& line) {
+    if (!*path || line.empty()) return;
+    // Not created, not through a link, and no wait on a FIFO or device: only a regular file
+    // that is there is written to.
+    int fd = ::open(path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        std::size_t done = 0;
+        while (done < line.size()) {
+            ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::fsync(fd);
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
+void LetGoOfTheLauncher() {
+    // Should "/" be refused, the launcher's folder merely stays busy.
+    [[maybe_unused]] int moved = ::chdir("/");
+    int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0) return;
+    for (int standard = 0; standard < 3; ++standard) ::dup2(null, standard);
+    if (null > 2) ::close(null);
+}
+
+void NoteTheEnd(const ProcessIdentity& game, int pidfd, const char* notePath) {
+    pollfd ended{pidfd, POLLIN, 0};
+    while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
+    }
+    KeeperNote note;
+    ReadClocks(note);
+    ::close(pidfd);
+    note.game = game;
+    note.game.bootId = ReadBootId();
+    AppendToNote(notePath, FormatKeeperNote(note));
+}
+
+}  // namespace tovi::platform::keeper
