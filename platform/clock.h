@@ -12,6 +12,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual std::tm NowLocal() = 0;
+    // The local calendar time of a moment given in seconds since the epoch.
+    virtual std::tm LocalAt(std::int64_t epochSeconds) = 0;
     // Nanoseconds of the steady clock (CLOCK_MONOTONIC): only differences mean anything.
     virtual std::int64_t SteadyNanoseconds() = 0;
 };
@@ -19,6 +21,7 @@ public:
 class SystemClock final : public Clock {
 public:
     std::tm NowLocal() override;
+    std::tm LocalAt(std::int64_t epochSeconds) override;
     std::int64_t SteadyNanoseconds() override;
 };
 

@@ -4,10 +4,12 @@
 
 namespace tovi::platform {
 
-std::tm SystemClock::NowLocal() {
-    std::time_t now = std::time(nullptr);
+std::tm SystemClock::NowLocal() { return LocalAt(std::time(nullptr)); }
+
+std::tm SystemClock::LocalAt(std::int64_t epochSeconds) {
+    std::time_t at = static_cast<std::time_t>(epochSeconds);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&at, &local);
     return local;
 }
 

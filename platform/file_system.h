@@ -32,6 +32,9 @@ public:
     virtual bool Append(const std::string& path, std::string_view bytes) = 0;
     // Creates an empty file, truncating one that exists.
     virtual bool CreateEmpty(const std::string& path) = 0;
+    // Creates the file with these bytes, or truncates and fills one that exists, without
+    // waiting for the disk (an Append flushes it). A link at the path is not followed.
+    virtual bool Write(const std::string& path, std::string_view bytes) = 0;
     // True when an existing regular file can be opened for writing.
     virtual bool CanWrite(const std::string& path) = 0;
     // Replaces the file's content atomically: a temporary file in the same folder, flushed,
@@ -52,6 +55,7 @@ public:
     std::optional<std::string> ReadWritable(const std::string& path) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool CreateEmpty(const std::string& path) override;
+    bool Write(const std::string& path, std::string_view bytes) override;
     bool CanWrite(const std::string& path) override;
     bool Replace(const std::string& path, std::string_view bytes) override;
     bool MakeDirectory(const std::string& path) override;

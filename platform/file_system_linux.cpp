@@ -105,6 +105,15 @@ bool LinuxFileSystem::CreateEmpty(const std::string& path) {
     return ::close(fd) == 0 && ok;
 }
 
+bool LinuxFileSystem::Write(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && WriteAll(fd, bytes);
+    return ::close(fd) == 0 && ok;
+}
+
 bool LinuxFileSystem::CanWrite(const std::string& path) {
     int fd = OpenExisting(path, O_WRONLY, true);
     if (fd < 0) return false;

@@ -4,15 +4,18 @@
 
 namespace tovi {
 
-void DateTimeStamp::StampNow(platform::Clock& clock) {
-    std::tm t = clock.NowLocal();
-    year = t.tm_year + 1900;
-    month = t.tm_mon + 1;
-    day = t.tm_mday;
-    hour = t.tm_hour;
-    minute = t.tm_min;
-    second = t.tm_sec;
-    serial = ComputeSerial();
+void DateTimeStamp::StampNow(platform::Clock& clock) { *this = FromCalendar(clock.NowLocal()); }
+
+DateTimeStamp DateTimeStamp::FromCalendar(const std::tm& t) {
+    DateTimeStamp s;
+    s.year = t.tm_year + 1900;
+    s.month = t.tm_mon + 1;
+    s.day = t.tm_mday;
+    s.hour = t.tm_hour;
+    s.minute = t.tm_min;
+    s.second = t.tm_sec;
+    s.serial = s.ComputeSerial();
+    return s;
 }
 
 bool DateTimeStamp::IsLeapYear(int32_t y) {

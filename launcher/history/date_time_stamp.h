@@ -3,6 +3,7 @@
 // count's origin does not matter; it wraps around at 32 bits as the stored logs always did.
 
 #include <cstdint>
+#include <ctime>
 
 namespace tovi::platform {
 class Clock;
@@ -21,6 +22,8 @@ struct DateTimeStamp {
 
     // All six fields come from one reading of the clock.
     void StampNow(platform::Clock& clock);
+    // The stamp of a local calendar time, with its seconds count.
+    static DateTimeStamp FromCalendar(const std::tm& local);
     static bool IsLeapYear(int32_t year);
     int32_t ComputeSerial() const;
 

@@ -79,16 +79,17 @@ bool GameSlot::AllocHistory() {
     return true;
 }
 
-void GameSlot::BeginPlay() {
-    playStart_.StampNow(env_->clock);
-    playStartSteady_ = env_->clock.SteadyNanoseconds();
+PlayStart GameSlot::BeginPlay() {
+    playStart_.calendar.StampNow(env_->clock);
+    playStart_.steadyNanoseconds = env_->clock.SteadyNanoseconds();
+    return playStart_;
 }
 
 AppendResult GameSlot::EndPlay() {
     DateTimeStamp end;
     end.StampNow(env_->clock);
-    std::int64_t elapsed = env_->clock.SteadyNanoseconds() - playStartSteady_;
-    return RecordPlay(playStart_, end, TimeSpanHms::OfNanoseconds(elapsed));
+    std::int64_t elapsed = env_->clock.SteadyNanoseconds() - playStart_.steadyNanoseconds;
+    return RecordPlay(playStart_.calendar, end, TimeSpanHms::OfNanoseconds(elapsed));
 }
 
 AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStamp& end,

@@ -20,6 +20,13 @@ inline constexpr int kHistoryHeadroom = 5;  // plays possible after a load befor
 inline constexpr const char* kLogFullPattern =
     "申し訳ございません．\n\n【 %s 】の履歴はこれ以上記録できません．";
 
+// When a play began: the calendar time shown and written, and the steady clock its length is
+// measured on.
+struct PlayStart {
+    DateTimeStamp calendar;
+    std::int64_t steadyNanoseconds = 0;
+};
+
 // What became of a finished play's record.
 enum class AppendResult {
     Written,         // in the log, and counted
@@ -68,7 +75,9 @@ public:
 
     // A play begins now: its start is stamped. The time before it (a CD prompt) is no part of
     // the play.
-    void BeginPlay();
+    PlayStart BeginPlay();
+    // A play begun earlier (by a launcher that is gone) is taken up: it ends with EndPlay.
+    void ResumePlay(const PlayStart& start) { playStart_ = start; }
     // The play begun ends now: its end is stamped and the play recorded. Its length is the
     // time the steady clock measured, so a change of the clock or a night of sleep during the
     // play neither shortens nor lengthens it.
@@ -116,9 +125,7 @@ private:
     std::vector<PlayRecord> history_;
     int playCount_ = 0;
     int capacity_ = 0;
-    // The play begun and not yet ended: its calendar start, and the steady clock then.
-    DateTimeStamp playStart_;
-    std::int64_t playStartSteady_ = 0;
+    PlayStart playStart_;  // of the play begun and not yet ended
 };
 
 }  // namespace tovi

@@ -11,7 +11,7 @@ constexpr const char* kStartFailed =
     "申し訳ございません.\nプロセスの実行に失敗しました.\n　　　　<m(__)m>";
 }  // namespace
 
-bool GamePlay::StartPlay(GameSlot& slot) {
+bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     if (InProgress() || slot.ProgramPath().empty()) return false;
     auto& prompter = services_.env.prompter;
     if (!slot.HasRoomForPlay()) {
@@ -32,16 +32,33 @@ bool GamePlay::StartPlay(GameSlot& slot) {
         return false;
     }
     std::string folder = platform::Cp932ToUtf8(command->folder).value_or("");
-    services_.env.files.ChangeDirectory(folder);
+    auto& files = services_.env.files;
+    files.ChangeDirectory(folder);
     // Stamped after the CD prompt: the time spent there is no part of the play.
-    slot.BeginPlay();
-    process_ = services_.processes.Start(*command);
+    PlayStart start = slot.BeginPlay();
+    // The journal is written before the game starts and flushed once it runs, so its flush
+    // adds nothing to the time the game takes to start.
+    PlayJournal journal;
+    journal.group = site.group;
+    journal.slot = site.slot;
+    journal.title = slot.Title();
+    journal.logPath = slot.LogPath().value_or("");
+    journal.start = start.calendar;
+    journal.steadyStart = start.steadyNanoseconds;
+    journal.waitsForGame = slot.WaitsForGame();
+    bool journaled = files.Write(journalPath_, FormatJournalHead(journal));
+    platform::StartOptions options;
+    if (journaled) options.notePath = journalPath_;
+    process_ = services_.processes.Start(*command, options);
     if (!process_) {
+        if (journaled) files.Remove(journalPath_, nullptr);
         prompter.Show(platform::Cp932(kStartFailed));
         return false;
     }
+    if (journaled) files.Append(journalPath_, FormatJournalGame(process_->Identity()));
     gameFolder_ = folder;
     slot_ = &slot;
+    site_ = site;
     return true;
 }
 
@@ -53,6 +70,8 @@ int GamePlay::FinishPlay() {
     slot_ = nullptr;
     process_.reset();  // a game still running is neither waited for nor ended
     slot.EndPlay();
+    // The record is in the log (or could not be, and the user was told): the play is over.
+    services_.env.files.Remove(journalPath_, nullptr);
     services_.env.files.ChangeDirectory(gameFolder_);
     if (slot.NeedsDisc()) {
         CdDrive drive(services_.cd, services_.env.prompter, services_.sleeper);

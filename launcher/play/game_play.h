@@ -1,40 +1,73 @@
 #pragma once
 // One play of a game at a time: the play logic starts the game's program, waits for it or
 // lets the user end it, and runs the CD prompts around it; the slot times and records the play.
+// While a play is in progress the journal beside "Tovi.ini" says so, so that a launcher that
+// dies during a play records it at its next start (last_play.cpp).
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "launcher/history/game_slot.h"
+#include "play_journal.h"
 #include "play_services.h"
 
 namespace tovi {
 
+// Where the played slot stands in the catalogue.
+struct PlaySite {
+    int group = 0;
+    int slot = 0;
+};
+
 class GamePlay {
 public:
-    explicit GamePlay(PlayServices& services) : services_(services) {}
+    // `journalPath` is the play journal's path, in the file system's form.
+    GamePlay(PlayServices& services, std::string journalPath)
+        : services_(services), journalPath_(std::move(journalPath)) {}
     GamePlay(const GamePlay&) = delete;
     GamePlay& operator=(const GamePlay&) = delete;
 
     // True when the game's process was started; false when the play was refused, cancelled at
     // the CD prompt or could not start (each said to the user), and then nothing is recorded.
-    bool StartPlay(GameSlot& slot);
+    bool StartPlay(GameSlot& slot, const PlaySite& site);
     // True once the game has ended; false when the wait failed.
     bool WaitForGame();
-    // Ends the play: the slot records it, and a CD game's disc is asked out. The slot's new
-    // play count.
+    // Ends the play: the slot records it, the journal goes, and a CD game's disc is asked out.
+    // The slot's new play count.
     int FinishPlay();
+
+    // What the journal of the last run asked for.
+    enum class LastPlay {
+        None,     // no play was left: nothing to do, or what was left is recorded or told
+        Running,  // its game still runs: the play is in progress again, to be waited for or
+                  // ended by the user as if the launcher had never been away
+    };
+    // Looks for a play a launcher left in progress: records it when its game has ended, tells
+    // the user when it cannot, or takes it up when its game still runs. `slotAt` finds the slot
+    // of a group and slot index.
+    LastPlay TakeUpLastPlay(const std::function<GameSlot&(int group, int slot)>& slotAt);
 
     // True from a successful StartPlay until FinishPlay: the slot played must stay registered
     // and unchanged, no other play may start and the catalogue must stay alive.
     bool InProgress() const { return slot_ != nullptr; }
     const GameSlot* PlayedSlot() const { return slot_; }
+    const PlaySite& PlayedSite() const { return site_; }
+    // How a play taken up from the last run ends: true when it waits for its game (Auto).
+    bool ResumedWaitsForGame() const { return resumedWaitsForGame_; }
 
 private:
+    void Say(const char* utf8Pattern, const PlayJournal& journal) const;
+    // A damaged or foreign journal is kept beside, never read as a play.
+    void SetAside(const std::string& journal);
+
     PlayServices& services_;
+    std::string journalPath_;
     GameSlot* slot_ = nullptr;
+    PlaySite site_;
     std::unique_ptr<platform::GameProcess> process_;
     std::string gameFolder_;
+    bool resumedWaitsForGame_ = false;
 };
 
 }  // namespace tovi

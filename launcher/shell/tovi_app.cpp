@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include "about_dlg.h"
 #include "launcher/catalogue/tovi_doc.h"
@@ -49,6 +50,8 @@ bool ToviApp::InitInstance() {
     // The caption is set before the window shows, so it never reads otherwise.
     frame_->setWindowTitle(QString::fromUtf8(kCaption));
     frame_->show();
+    // A play the last run left in progress comes back once the window shows.
+    QTimer::singleShot(0, view, [view] { view->TakeUpLastPlay(); });
     return true;
 }
 

@@ -80,6 +80,9 @@ public:
 
     // The slot commands, on the current slot (view_play.cpp, view_slot_commands.cpp).
     virtual void OnPlay();
+    // Once the window shows: a play the last run left in progress is recorded, told, or, when
+    // its game still runs, taken up with its group and slot shown as in a play started here.
+    void TakeUpLastPlay();
     void OnRegister();
     void OnInitialise();
     void OnDelete();
@@ -128,8 +131,9 @@ private:
     void ShowStatistics();
     void ShowHistory();
     void RefreshSlot();
-    bool PlayAuto(GameSlot& slot);
-    bool PlayManual(GameSlot& slot);
+    void WaitForTheGame();
+    void LetTheUserEndThePlay();
+    void FitAfterPlay();
 
     ToviDoc* doc_;
     ViewFrame* frame_ = nullptr;

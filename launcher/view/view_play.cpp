@@ -1,5 +1,7 @@
 // Playing the current slot's game, and keeping the launcher from ending under a play.
 
+#include "game_button.h"
+#include "group_tab.h"
 #include "launcher/play/game_play.h"
 #include "launcher/play/qt/playing_dialog.h"
 #include "platform/cp932.h"
@@ -18,24 +20,43 @@ void ToviView::OnPlay() {
     doc_->EnterProgramFolder();
     GameSlot& slot = doc_->CurrentSlot();
     if (slot.ProgramPath().empty() || !play_) return;
-    if (!(slot.WaitsForGame() ? PlayAuto(slot) : PlayManual(slot))) return;
-    // Fitted exactly, then only ever smaller, then exactly again; never below the controls.
-    ResizeParentToFit(false);
-    ResizeParentToFit(true);
-    ResizeParentToFit(false);
+    PlaySite site{doc_->CurrentGroup(), doc_->CurrentSlotIndex()};
+    if (!play_->StartPlay(slot, site)) return;
+    if (slot.WaitsForGame())
+        WaitForTheGame();
+    else
+        LetTheUserEndThePlay();
 }
 
-bool ToviView::PlayAuto(GameSlot& slot) {
-    if (!play_->StartPlay(slot)) return false;
+void ToviView::TakeUpLastPlay() {
+    if (!play_ || PlayInProgress()) return;
+    auto slotAt = [this](int g, int s) -> GameSlot& { return doc_->Slot(g, s); };
+    if (play_->TakeUpLastPlay(slotAt) != GamePlay::LastPlay::Running) return;
+    // The play's group and slot are shown as in a play started here.
+    const PlaySite& site = play_->PlayedSite();
+    doc_->SelectGroup(site.group);
+    groupTab_->SetCurSel(site.group);
+    ShowGroupTitles();
+    ShowGroupIcons();
+    slotChosen_ = true;
+    SelectSlot(site.slot);
+    GameButtonAt(site.slot)->setChecked(true);
+    ShowSlotPlays();
+    if (play_->ResumedWaitsForGame())
+        WaitForTheGame();
+    else
+        LetTheUserEndThePlay();
+}
+
+void ToviView::WaitForTheGame() {
     // The window stays live meanwhile; the commands hold back until the play is recorded.
     play_->WaitForGame();
     play_->FinishPlay();
     ShowSlotPlays();
-    return true;
+    FitAfterPlay();
 }
 
-bool ToviView::PlayManual(GameSlot& slot) {
-    if (!play_->StartPlay(slot)) return false;
+void ToviView::LetTheUserEndThePlay() {
     TitleField* field = TitleFieldAt(doc_->CurrentSlotIndex());
     field->SetPlayingStyle();
     playing_ = true;
@@ -47,7 +68,14 @@ bool ToviView::PlayManual(GameSlot& slot) {
     playing_ = false;
     field->SetSelectedStyle();
     ShowSlotPlays();
-    return true;
+    FitAfterPlay();
+}
+
+void ToviView::FitAfterPlay() {
+    // Fitted exactly, then only ever smaller, then exactly again; never below the controls.
+    ResizeParentToFit(false);
+    ResizeParentToFit(true);
+    ResizeParentToFit(false);
 }
 
 bool ToviView::QueryClose() {

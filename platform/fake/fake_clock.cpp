@@ -14,9 +14,12 @@ std::time_t Seconds(int year, int month, int day, int hour, int minute, int seco
 }
 }  // namespace
 
-std::tm FakeClock::NowLocal() {
+std::tm FakeClock::NowLocal() { return LocalAt(calendar_); }
+
+std::tm FakeClock::LocalAt(std::int64_t epochSeconds) {
+    std::time_t at = static_cast<std::time_t>(epochSeconds);
     std::tm t{};
-    gmtime_r(&calendar_, &t);
+    gmtime_r(&at, &t);
     return t;
 }
 

@@ -12,6 +12,8 @@ namespace tovi::platform {
 class FakeClock final : public Clock {
 public:
     std::tm NowLocal() override;
+    // Seconds since the epoch shown as if the local time were UTC, like the fake's calendar.
+    std::tm LocalAt(std::int64_t epochSeconds) override;
     std::int64_t SteadyNanoseconds() override { return steady_; }
 
     // Time passes until this local calendar time (backwards too: then the steady clock stands).

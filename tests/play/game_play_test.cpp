@@ -23,14 +23,14 @@ TEST_F(GamePlayTest, AutoModeWaitsForTheGameAndRecordsTheRealDuration) {
     platform::SystemClock clock;
     platform::Services real{env.files, env.prompter, env.icons, clock};
     PlayServices realServices{real, processes, wait, cd, sleeper, prompt};
-    GamePlay timed(realServices);
+    GamePlay timed(realServices, folder / "Tovi.play");
     GameSlot timedSlot(real);
     timedSlot.RestoreEntry(
         SlotEntry{J("テスト"), Game("games/sleeper", "sleep 1"), {}, kNoDrive, 1});
     timedSlot.SetFolder(slot.Folder());
     timedSlot.LoadHistory();
 
-    ASSERT_TRUE(timed.StartPlay(timedSlot));
+    ASSERT_TRUE(timed.StartPlay(timedSlot, {}));
     EXPECT_TRUE(timed.InProgress());
     auto before = Steady::now();
     EXPECT_TRUE(timed.WaitForGame());
@@ -48,7 +48,7 @@ TEST_F(GamePlayTest, AutoModeWaitsForTheGameAndRecordsTheRealDuration) {
 
 TEST_F(GamePlayTest, AutoModeRecordsAboutNothingForAGameThatHandsOverToAChild) {
     Register(Game("games/starter", "sleep 1 >/dev/null 2>&1 &\nexit 0"));
-    ASSERT_TRUE(game.StartPlay(slot));
+    ASSERT_TRUE(game.StartPlay(slot, {}));
     auto before = Steady::now();
     EXPECT_TRUE(game.WaitForGame());
     EXPECT_LT(Seconds(before), 0.9);  // the child is not waited for
@@ -59,11 +59,11 @@ TEST_F(GamePlayTest, AutoModeRecordsAboutNothingForAGameThatHandsOverToAChild) {
 TEST_F(GamePlayTest, TheRecordRunsFromStartToFinishAndAddsUp) {
     Register(CountingGame(), kNoDrive, 0);
     env.clock.Set(2002, 5, 3, 21, 5, 9);
-    ASSERT_TRUE(game.StartPlay(slot));
+    ASSERT_TRUE(game.StartPlay(slot, {}));
     env.clock.Set(2002, 5, 3, 22, 15, 40);  // manual mode: the play lasts until the finish
     EXPECT_EQ(game.FinishPlay(), 1);
     env.clock.Set(2002, 5, 4, 23, 30, 0);
-    ASSERT_TRUE(game.StartPlay(slot));
+    ASSERT_TRUE(game.StartPlay(slot, {}));
     env.clock.Set(2002, 5, 5, 0, 30, 1);
     EXPECT_EQ(game.FinishPlay(), 2);
     EXPECT_EQ(ReadFile(Log()),
@@ -74,7 +74,7 @@ TEST_F(GamePlayTest, TheRecordRunsFromStartToFinishAndAddsUp) {
 TEST_F(GamePlayTest, TheSixthPlaySinceTheLoadIsRefusedAndStartsNothing) {
     Register(CountingGame());
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(PlayOnce()) << i;
-    EXPECT_FALSE(game.StartPlay(slot));
+    EXPECT_FALSE(game.StartPlay(slot, {}));
     EXPECT_EQ(env.prompter.Take(), (Texts{kTooMuch}));
     EXPECT_EQ(Runs(), 5);
     EXPECT_EQ(slot.PlayCount(), 5);
@@ -94,7 +94,7 @@ TEST_F(GamePlayTest, AFullLogRefusesTheStartWithTheRecordingMessage) {
     slot.LoadHistory();
     ASSERT_EQ(slot.PlayCount(), 999);
     Register(CountingGame());
-    EXPECT_FALSE(game.StartPlay(slot));
+    EXPECT_FALSE(game.StartPlay(slot, {}));
     EXPECT_EQ(env.prompter.Take(), (Texts{kLogFull}));
     EXPECT_EQ(Runs(), 0);
 }
@@ -160,12 +160,12 @@ TEST_F(GamePlayTest, AFailedStartRecordsNothing) {
     chmod((folder / "games/plain").c_str(), 0644);
     for (std::string path : {"games/missing", "run", "/no/such/folder/run", "games/plain"}) {
         Register(path);
-        EXPECT_FALSE(game.StartPlay(slot)) << path;
+        EXPECT_FALSE(game.StartPlay(slot, {})) << path;
         EXPECT_FALSE(game.InProgress());
         EXPECT_EQ(env.prompter.Take(), (Texts{kStartFailed})) << path;
     }
     Register("");
-    EXPECT_FALSE(game.StartPlay(slot));
+    EXPECT_FALSE(game.StartPlay(slot, {}));
     EXPECT_TRUE(env.prompter.Take().empty());
     EXPECT_EQ(game.FinishPlay(), 0);  // nothing was started, nothing is recorded
     EXPECT_EQ(slot.PlayCount(), 0);

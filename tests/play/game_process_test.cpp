@@ -37,7 +37,7 @@ TEST_F(GameProcessTest, TheGameRunsInItsProgramsFolderNotWhereAnArgumentsSlashPo
     Reporter("games/run");
     MakeDir(folder / "elsewhere/sub");
     Register("games/run " + (folder / "elsewhere/sub/file"));
-    ASSERT_TRUE(game.StartPlay(slot));
+    ASSERT_TRUE(game.StartPlay(slot, {}));
     EXPECT_EQ(Here(), folder / "games");  // the launcher's own folder follows the game
     game.WaitForGame();
     game.FinishPlay();
@@ -64,7 +64,7 @@ TEST_F(GameProcessTest, ProgramPathsWithBlanksAndArgumentsWithQuotes) {
 
 TEST_F(GameProcessTest, ManualModeNeitherWaitsForNorLeavesAZombieOfTheGame) {
     Register(Game("games/quick", "touch '" + (folder / "ended") + "'"), kNoDrive, 0);
-    ASSERT_TRUE(game.StartPlay(slot));
+    ASSERT_TRUE(game.StartPlay(slot, {}));
     ASSERT_TRUE(AppearsSoon(folder / "ended"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     // The launcher has no child at all: neither the game nor a zombie of it.
@@ -112,13 +112,13 @@ TEST_F(GameProcessTest, ACdGameIsFramedByTheInsertAndEjectPrompts) {
 TEST_F(GameProcessTest, ACdPromptClosedOrNoDiscRefusedStartsNothing) {
     Register(CountingGame(), 'Q');
     prompt.Answer({false});
-    EXPECT_FALSE(game.StartPlay(slot));
+    EXPECT_FALSE(game.StartPlay(slot, {}));
     EXPECT_EQ(cd.TakeSent().size(), 3u);  // the tray was opened and stays open
 
     cd.Script("status Drive media present wait",
               std::vector<platform::FakeCdCommands::Result>(20, {0, "false"}));
     env.prompter.Answer({false, true});
-    EXPECT_FALSE(game.StartPlay(slot));
+    EXPECT_FALSE(game.StartPlay(slot, {}));
     EXPECT_EQ(Runs(), 0);
     EXPECT_TRUE(PlayOnce());  // Yes to the question: the game goes ahead
     EXPECT_EQ(Runs(), 1);

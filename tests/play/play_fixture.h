@@ -66,7 +66,7 @@ protected:
     int Runs() const { return runs.Runs(); }
     // One whole play the way the view runs it; whether it started.
     bool PlayOnce() {
-        if (!game.StartPlay(slot)) return false;
+        if (!game.StartPlay(slot, {})) return false;
         if (slot.WaitsForGame()) game.WaitForGame();
         game.FinishPlay();
         return true;
@@ -82,7 +82,7 @@ protected:
     platform::FakeSleeper sleeper;
     FakeCdPrompt prompt;
     PlayServices services{env.services, processes, wait, cd, sleeper, prompt};
-    GamePlay game{services};
+    GamePlay game{services, folder / "Tovi.play"};
 
 private:
     std::string startFolder_;
