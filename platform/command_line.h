@@ -1,7 +1,7 @@
 #pragma once
 // A game's stored program text read as a command line: the program, then its arguments.
-// Works on CP932 bytes: a blank, a double quote and '/' never occur inside a double-byte
-// character, so the text is split without converting it.
+// Works on CP932 or UTF-8 bytes alike: a blank, a double quote and '/' never occur inside a
+// character of either.
 
 #include <functional>
 #include <optional>

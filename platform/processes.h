@@ -44,9 +44,9 @@ struct StartOptions {
 class Processes {
 public:
     virtual ~Processes() = default;
-    // The stored program text (CP932) as a command line: the program and its folder made
-    // absolute against the current folder. nullopt when no program is found or the program has
-    // no folder part.
+    // The stored program text (CP932) as a command line in the file system's form: the program
+    // and its folder made absolute against the current folder. nullopt when the text cannot be
+    // converted, no program is found or the program has no folder part.
     virtual std::optional<CommandLine> Resolve(const std::string& cp932Text) = 0;
     // Starts the program in its folder with the launcher's environment and no descriptors but
     // the standard three; null when it cannot be started.

@@ -22,11 +22,10 @@ extern char** environ;
 namespace tovi::platform {
 namespace {
 
-bool IsExecutableFile(const std::string& cp932Path) {
-    auto path = Cp932ToUtf8(cp932Path);
+bool IsExecutableFile(const std::string& path) {
     struct stat st {};
-    return path && !path->empty() && ::stat(path->c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::access(path->c_str(), X_OK) == 0;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 // The current folder in the file system's form; empty when it cannot be read.
@@ -67,12 +66,16 @@ LinuxProcesses::LinuxProcesses(std::string keeperPath)
     : keeper_(std::move(keeperPath)), bootId_(ReadBootId()) {}
 
 std::optional<CommandLine> LinuxProcesses::Resolve(const std::string& cp932Text) {
-    auto command = SplitCommandLine(cp932Text, IsExecutableFile);
+    // Converted once: the command line, its program and folder are in the file system's form
+    // from here on, joined to the current folder as the system names it.
+    auto text = Cp932ToUtf8(cp932Text);
+    if (!text) return std::nullopt;
+    auto command = SplitCommandLine(*text, IsExecutableFile);
     if (!command || FolderPart(command->program).empty()) return std::nullopt;
     if (command->program.front() != '/') {
-        auto here = Utf8ToCp932(CurrentFolder());
-        if (!here || here->empty()) return std::nullopt;
-        command->program = *here + "/" + command->program;
+        std::string here = CurrentFolder();
+        if (here.empty()) return std::nullopt;
+        command->program = here + "/" + command->program;
     }
     command->folder = FolderPart(command->program);
     return command;
@@ -80,9 +83,7 @@ std::optional<CommandLine> LinuxProcesses::Resolve(const std::string& cp932Text)
 
 std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
                                                    const StartOptions& options) {
-    auto path = Cp932ToUtf8(command.program);
-    auto folder = Cp932ToUtf8(command.folder);
-    if (!path || !folder || path->empty() || folder->empty()) return nullptr;
+    if (command.program.empty() || command.folder.empty()) return nullptr;
     std::string note = options.notePath;
     if (!note.empty() && note.front() != '/') {
         // The keeper works from "/": it is handed the note's full path.
@@ -92,13 +93,9 @@ std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
     }
     std::vector<std::string> arguments(keeper::kProgramArgument - 1);
     arguments[keeper::kNoteArgument - 1] = note;
-    arguments[keeper::kFolderArgument - 1] = *folder;
-    arguments.push_back(*path);
-    for (const auto& a : command.arguments) {
-        auto u = Cp932ToUtf8(a);
-        if (!u) return nullptr;
-        arguments.push_back(*u);
-    }
+    arguments[keeper::kFolderArgument - 1] = command.folder;
+    arguments.push_back(command.program);
+    arguments.insert(arguments.end(), command.arguments.begin(), command.arguments.end());
 
     std::optional<KeptGame> kept;
     if (options.environment.empty()) {

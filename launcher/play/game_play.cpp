@@ -31,7 +31,7 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
         prompter.Show(platform::Cp932(kStartFailed));
         return false;
     }
-    std::string folder = platform::Cp932ToUtf8(command->folder).value_or("");
+    const std::string& folder = command->folder;
     auto& files = services_.env.files;
     files.ChangeDirectory(folder);
     // Stamped after the CD prompt: the time spent there is no part of the play.

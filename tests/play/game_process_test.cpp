@@ -46,6 +46,18 @@ TEST_F(GameProcessTest, TheGameRunsInItsProgramsFolderNotWhereAnArgumentsSlashPo
     EXPECT_EQ(Here(), folder / "games");
 }
 
+// The program folder, and so the working folder a relative program is found from, may have a
+// name CP932 cannot hold: it is used as the system names it.
+TEST_F(GameProcessTest, ARelativeProgramIsFoundFromAFolderNamedOutsideCp932) {
+    std::string program = folder / "Spiel é 😀";
+    MakeDir(program + "/games");
+    Reporter("Spiel é 😀/games/run");
+    ASSERT_EQ(chdir(program.c_str()), 0);
+    Register("games/run");
+    ASSERT_TRUE(PlayOnce());
+    EXPECT_EQ(ReadFile(folder / "cwd"), program + "/games\n");
+}
+
 TEST_F(GameProcessTest, ProgramPathsWithBlanksAndArgumentsWithQuotes) {
     MakeDir(folder / "my games");
     std::string program = Reporter("my games/run game");
