@@ -41,7 +41,11 @@ InstallDriveDialog::InstallDriveDialog(QWidget* parent)
     driveBox_->clearEditText();
     QRect box = du.Rect(50, 13, 20, kDroppedHeightUnits);
     int fieldHeight = driveBox_->sizeHint().height();
-    driveBox_->setGeometry(box.x(), box.y(), box.width(), fieldHeight);
+    // Where the style's drop-down button leaves the field too narrow for a drive's text, the box
+    // grows to the right just enough to show it.
+    driveBox_->setMinimumContentsLength(2);
+    int width = std::max(box.width(), driveBox_->minimumSizeHint().width());
+    driveBox_->setGeometry(box.x(), box.y(), width, fieldHeight);
     int rowHeight = QFontMetrics(font()).height();
     driveBox_->setMaxVisibleItems(std::max(1, (box.height() - fieldHeight) / rowHeight));
 

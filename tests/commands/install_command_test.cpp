@@ -71,7 +71,9 @@ TEST_F(InstallCommand, TheDialogOffersTheDrivesInOrderAndTakesNothingOnCancel) {
         EXPECT_TRUE(box->isEditable());
         EXPECT_EQ(box->currentText(), "");
         EXPECT_EQ(box->geometry().topLeft(), du.Rect(50, 13, 20, 112).topLeft());
-        EXPECT_EQ(box->width(), du.X(20));
+        // At least as wide as the template's box, and wide enough to show every drive whole.
+        EXPECT_GE(box->width(), du.X(20));
+        EXPECT_GE(box->lineEdit()->width(), box->fontMetrics().horizontalAdvance("M:"));
         auto buttons = dialog.findChildren<QPushButton*>();
         ASSERT_EQ(buttons.size(), 2);
         EXPECT_EQ(buttons[0]->text(), "OK");
