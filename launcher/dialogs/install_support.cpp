@@ -32,8 +32,8 @@ std::optional<std::string> CommandLineForm(const std::string& path) {
     return cp932;
 }
 
-}  // namespace
-
+// The drive letter of a drive text: "D:", also followed by '\\' or '/'; the letter in either
+// case. 0 for any other text.
 char DriveLetterOf(std::string_view text) {
     if (text.size() < 2 || text.size() > 3 || text[1] != ':') return 0;
     if (text.size() == 3 && text[2] != '\\' && text[2] != '/') return 0;
@@ -41,6 +41,8 @@ char DriveLetterOf(std::string_view text) {
     bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
     return isLetter ? letter : 0;
 }
+
+}  // namespace
 
 bool InstallSupport::Run(std::string_view driveText) {
     char letter = DriveLetterOf(driveText);

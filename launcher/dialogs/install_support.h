@@ -39,8 +39,4 @@ private:
     platform::DesktopOpener& opener_;
 };
 
-// The drive letter of a drive text: "D:", also followed by '\' or '/'; the letter in either
-// case. 0 for any other text.
-char DriveLetterOf(std::string_view driveText);
-
 }  // namespace tovi
