@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "fold_case.h"
@@ -33,6 +35,13 @@ std::optional<std::string> MatchInFolder(const std::string& folder, const std::s
     }
     ::closedir(dir);
     return best;
+}
+
+// The path with every link followed; nullopt when some part of it is not there.
+std::optional<std::string> RealPath(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real) return std::nullopt;
+    return std::string(real.get());
 }
 
 }  // namespace
@@ -67,6 +76,15 @@ PathLookup FindPathIgnoringCase(const std::string& root, std::string_view relati
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {LookupStatus::Missing, {}};
     return {LookupStatus::Found, path};
+}
+
+bool LiesWithin(const std::string& root, const std::string& path) {
+    auto realRoot = RealPath(root);
+    auto realPath = RealPath(path);
+    if (!realRoot || !realPath) return false;
+    if (*realPath == *realRoot) return true;
+    std::string folder = realRoot->back() == '/' ? *realRoot : *realRoot + "/";
+    return realPath->compare(0, folder.size(), folder) == 0;
 }
 
 }  // namespace tovi::platform

@@ -29,4 +29,8 @@ bool NormalisePath(std::string_view relative, std::vector<std::string>& names);
 // order. An empty relative text finds the root itself.
 PathLookup FindPathIgnoringCase(const std::string& root, std::string_view relative);
 
+// True when `path`, every link in it followed, is `root` or lies below it (its links followed
+// too). A name found below a root may still be a link that points elsewhere.
+bool LiesWithin(const std::string& root, const std::string& path);
+
 }  // namespace tovi::platform

@@ -72,11 +72,14 @@ int GamePlay::FinishPlay() {
     slot.EndPlay();
     // The record is in the log (or could not be, and the user was told): the play is over.
     services_.env.files.Remove(journalPath_, nullptr);
-    services_.env.files.ChangeDirectory(gameFolder_);
     if (slot.NeedsDisc()) {
+        // Out of the game's folder while the tray moves: a working folder on the disc would keep
+        // the disc mounted and its tray shut.
+        services_.env.files.ChangeDirectory("/");
         CdDrive drive(services_.cd, services_.env.prompter, services_.sleeper);
         RunEjectPrompt(drive, services_.cdPrompt, slot.Drive());
     }
+    services_.env.files.ChangeDirectory(gameFolder_);
     return slot.PlayCount();
 }
 

@@ -23,6 +23,7 @@ ToviView::ToviView(ToviDoc& doc, PlayServices* play, DialogServices* dialogs)
     : doc_(&doc),
       editBrush_(colours::kEditBrush),
       staticBrush_(colours::kStaticBrush),
+      playServices_(play),
       play_(play ? std::make_unique<GamePlay>(*play, doc.ExeFolder() + kJournalName) : nullptr),
       dialogs_(dialogs) {
     // The form's font: what every control without a font of its own is drawn in.

@@ -35,8 +35,9 @@ public:
     // The form's controls end at (706, 330): the client area is never smaller.
     static constexpr QSize kMinClient{706, 330};
 
-    // Without play services the view shows the catalogue but starts no game; without dialog
-    // services its registration, group and install commands do nothing.
+    // Without play services the view shows the catalogue but starts no game and installs
+    // nothing; without dialog services its registration, group, install and help commands do
+    // nothing.
     explicit ToviView(ToviDoc& doc, PlayServices* play = nullptr,
                       DialogServices* dialogs = nullptr);
     ~ToviView() override;
@@ -93,6 +94,9 @@ public:
     void OnRenameGroup();
     void OnLoadGroup();
     void OnRClickGroupTab();
+    // Installing a game from its disc, and the help text (view_install.cpp).
+    void OnInstallSupport();
+    void OnShowHelp();
 
     // The update rules (view_menu_rules.cpp).
     void OnUpdateSlotCommand(CommandState& item);
@@ -150,6 +154,7 @@ private:
     bool playing_ = false;            // a manual-mode play waits for the user
     bool slotChosen_ = false;         // a game button has been clicked in this run
     bool refusingClose_ = false;      // the refusal is on screen
+    PlayServices* playServices_;      // null: no game can be started, nothing installed
     std::unique_ptr<GamePlay> play_;  // null: no game can be started
     DialogServices* dialogs_;         // null: no dialog command acts
 };

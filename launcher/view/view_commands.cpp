@@ -12,16 +12,18 @@ namespace {
 using Handler = void (ToviView::*)();
 using Rule = void (ToviView::*)(CommandState&);
 
-const std::array<std::pair<int, Handler>, 9> kCommands = {{
+const std::array<std::pair<int, Handler>, 11> kCommands = {{
     {res::ID_GAME_PLAY, &ToviView::OnPlay},
     {res::ID_GAME_REGISTER, &ToviView::OnRegister},
     {res::ID_GAME_INIT, &ToviView::OnInitialise},
     {res::ID_GAME_DELETE, &ToviView::OnDelete},
+    {res::ID_HELP, &ToviView::OnShowHelp},
     {res::ID_GROUP_NEW, &ToviView::OnNewGroup},
     {res::ID_GROUP_RENAME, &ToviView::OnRenameGroup},
     {res::ID_GROUP_LOAD, &ToviView::OnLoadGroup},
     {res::ID_GAME_CUT, &ToviView::OnCut},
     {res::ID_GAME_PASTE, &ToviView::OnPaste},
+    {res::ID_OPTION_INSTALL, &ToviView::OnInstallSupport},
 }};
 
 const std::array<std::pair<int, Rule>, 10> kRules = {{

@@ -58,7 +58,8 @@ std::string CommandHarness::MenuBar() {
 }
 
 bool CommandHarness::Choose(int id) {
-    for (int p : {res::kFilePopup, res::kGroupPopup, res::kGamePopup}) {
+    for (int p :
+         {res::kFilePopup, res::kGroupPopup, res::kGamePopup, res::kOptionPopup, res::kHelpPopup}) {
         QMenu* popup = frame->GetSubMenu(p);
         for (QAction* action : popup->actions()) {
             if (action->isSeparator() || action->data().toInt() != id) continue;

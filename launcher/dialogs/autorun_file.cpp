@@ -1,0 +1,41 @@
+#include "autorun_file.h"
+
+#include "platform/line_reader.h"
+
+namespace tovi {
+namespace {
+
+constexpr std::string_view kOpenKey = "open";
+
+// The C library's white space: blank, tab, line feed, vertical tab, form feed, carriage return.
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A lead byte of CP932 is never a letter, so the first four bytes are four characters here.
+bool StartsWithOpenKey(std::string_view line) {
+    if (line.size() < kOpenKey.size()) return false;
+    for (std::size_t i = 0; i < kOpenKey.size(); ++i)
+        if (Lower(line[i]) != kOpenKey[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> FindOpenValue(std::string_view autorun) {
+    std::optional<std::string> value;
+    // Lines are read whole, as long as they are: a cut line's rest could pass for a key.
+    platform::LineReader lines(autorun, autorun.size());
+    while (auto line = lines.Next()) {
+        if (!StartsWithOpenKey(*line)) continue;
+        std::size_t equals = line->find('=');
+        if (equals == std::string::npos) continue;
+        std::size_t begin = equals + 1;
+        while (begin < line->size() && IsSpace((*line)[begin])) ++begin;
+        if (begin == line->size()) continue;
+        value = line->substr(begin);
+    }
+    return value;
+}
+
+}  // namespace tovi

@@ -1,0 +1,45 @@
+#include "disc_installer.h"
+
+#include "platform/command_line.h"
+#include "platform/cp932.h"
+#include "platform/file_tests.h"
+#include "platform/path_lookup.h"
+
+namespace tovi {
+namespace {
+
+using Status = DiscInstaller::Status;
+
+// One candidate name of the text looked up on the disc.
+DiscInstaller Look(const std::string& root, const std::string& name) {
+    auto found = platform::FindPathIgnoringCase(root, name);
+    if (found.status == platform::LookupStatus::LeavesRoot) return {Status::LeavesDisc, {}, {}};
+    if (found.status != platform::LookupStatus::Found) return {};
+    if (!platform::LiesWithin(root, found.path)) return {Status::LeavesDisc, {}, {}};
+    if (!platform::IsRegularFile(found.path)) return {};
+    return {Status::Found, found.path, {}};
+}
+
+}  // namespace
+
+DiscInstaller FindDiscInstaller(const std::string& root, std::string_view cp932Text) {
+    // Converted once: names and arguments are in the file system's form from here on.
+    auto converted = platform::Cp932ToUtf8(cp932Text);
+    if (!converted) return {Status::Missing, {}, {}};
+    const std::string& text = *converted;
+    // Of the candidates tried, one that leads off the disc is told as such, not as missing.
+    bool leaves = false;
+    auto isInstaller = [&](const std::string& candidate) {
+        DiscInstaller one = Look(root, candidate);
+        leaves = leaves || one.status == Status::LeavesDisc;
+        return one.status == Status::Found;
+    };
+    auto command = platform::SplitCommandLine(text, isInstaller);
+    if (!command) return {leaves ? Status::LeavesDisc : Status::Missing, {}, {}};
+    // A quoted program is taken as it stands: it is looked up only now.
+    DiscInstaller installer = Look(root, command->program);
+    if (installer.status == Status::Found) installer.arguments = std::move(command->arguments);
+    return installer;
+}
+
+}  // namespace tovi

@@ -1,0 +1,42 @@
+#pragma once
+// Installing a game from its disc: the user names the drive, the launcher opens its tray, asks
+// for the disc, closes the tray, waits for the disc, and starts the installer that the disc's
+// "Autorun.inf" names, with the disc's root as the installer's working folder. The launcher's
+// own working folder never moves onto the disc: a process whose folder is on a disc keeps it
+// mounted, and the tray would no longer open.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "launcher/play/play_services.h"
+#include "platform/desktop_opener.h"
+#include "platform/optical_drives.h"
+
+namespace tovi {
+
+class InstallSupport {
+public:
+    InstallSupport(PlayServices& play, platform::OpticalDrives& drives,
+                   platform::DesktopOpener& opener)
+        : play_(play), drives_(drives), opener_(opener) {}
+
+    // `driveText`: what the user chose or typed ("D:"), UTF-8. True when an installer was
+    // started; every refusal and failure on the way is said to the user, except those the
+    // drive's prompts end with (a cancelled prompt, no disc) and a disc that names no installer.
+    bool Run(std::string_view driveText);
+
+private:
+    void Say(const std::string& cp932Text);
+    // Where the disc is mounted, mounting it when it is not; nullopt after saying why not.
+    std::optional<std::string> DiscRoot(char letter);
+    // The open key's value of the disc's "Autorun.inf"; nullopt when there is none.
+    std::optional<std::string> ReadOpenKey(const std::string& root);
+    bool StartInstaller(const std::string& root, const std::string& value);
+
+    PlayServices& play_;
+    platform::OpticalDrives& drives_;
+    platform::DesktopOpener& opener_;
+};
+
+}  // namespace tovi

@@ -1,0 +1,134 @@
+// Which installer a disc's "Autorun.inf" names, and how it is started.
+
+#include <unistd.h>
+
+#include <optional>
+
+#include "install_fixture.h"
+#include "platform/cp932.h"
+
+namespace tovi::test {
+namespace {
+
+constexpr const char* kOutside = "【 %s 】 はディスクの外を指しているため起動できません．";
+
+class AutorunTest : public InstallFixture {
+protected:
+    AutorunTest() {
+        WriteFile(disc + "/SETUP.EXE", "");
+        MakeDir(disc + "/Install");
+        WriteFile(disc + "/Install/Setup.exe", "");
+        MakeDir(disc + "/Setup Files");
+        WriteFile(disc + "/Setup Files/setup.exe", "");
+        WriteFile(disc + "/インストール.EXE", "");
+        // Beside the disc, and a link on the disc that points there.
+        WriteFile(media / "evil.sh", "");
+        if (::symlink("../evil.sh", (disc + "/outside").c_str()) != 0) ADD_FAILURE() << "symlink";
+    }
+};
+
+std::string Outside(const std::string& value) {
+    std::string text = kOutside;
+    return text.replace(text.find("%s"), 2, value);
+}
+
+TEST_F(AutorunTest, TheLastOpenKeyNamesTheInstallerFoundOnTheDiscWhateverItsCase) {
+    struct Case {
+        const char* name;
+        std::string autorun;                           // UTF-8, converted to the disc's CP932
+        std::optional<std::string> opened;             // the installer opened by the desktop
+        std::optional<platform::CommandLine> started;  // or started with its arguments
+        Texts said;
+    };
+    auto run = [&](const std::string& program, std::vector<std::string> arguments) {
+        return platform::CommandLine{program, std::move(arguments), disc};
+    };
+    const Case cases[] = {
+        {"the plain key", "[autorun]\r\nopen=SETUP.EXE\r\n", disc + "/SETUP.EXE", {}, {}},
+        {"capitals, blanks around '='",
+         "[AUTORUN]\r\nOPEN  =  \tSETUP.EXE\r\n",
+         disc + "/SETUP.EXE",
+         {},
+         {}},
+        {"the second match wins",
+         "open=SETUP.EXE\r\nOpen=Install\\Setup.exe\r\n",
+         disc + "/Install/Setup.exe",
+         {},
+         {}},
+        {"blanks before the key",
+         "[autorun]\r\n  open=SETUP.EXE\r\n\topen=SETUP.EXE\r\n",
+         {},
+         {},
+         {}},
+        {"no '=' or nothing after it names none",
+         "open=SETUP.EXE\r\nopen SETUP.EXE\r\nopen=  \r\n",
+         disc + "/SETUP.EXE",
+         {},
+         {}},
+        {"other letter case on the disc",
+         "open=setup.exe\nopen=INSTALL\\SETUP.EXE",
+         disc + "/Install/Setup.exe",
+         {},
+         {}},
+        {"a Japanese name", "open=インストール.exe\r\n", disc + "/インストール.EXE", {}, {}},
+        {"trailing blanks", "open=SETUP.EXE   \r\n", disc + "/SETUP.EXE", {}, {}},
+        {"with arguments",
+         "open=setup.exe /autorun\r\n",
+         {},
+         run(disc + "/SETUP.EXE", {"/autorun"}),
+         {}},
+        {"blanks in the folder",
+         "open=setup files\\SETUP.exe -s \"a b\"\r\n",
+         {},
+         run(disc + "/Setup Files/setup.exe", {"-s", "a b"}),
+         {}},
+        {"quoted",
+         "open=\"Setup Files\\setup.exe\" -s\r\n",
+         {},
+         run(disc + "/Setup Files/setup.exe", {"-s"}),
+         {}},
+        {"sections and other keys around it",
+         "[autorun]\r\nicon=SETUP.EXE,0\r\nlabel=ゲーム\r\nshell\\open\\command=Install\\Setup."
+         "exe\r\n"
+         "open=SETUP.EXE\r\nshell\\open=インストール(&I)\r\n[other]\r\nopenx=Install\\Setup.exe\r\n"
+         "action=open\r\n",
+         disc + "/Install/Setup.exe",
+         {},
+         {}},
+        {"a key in another section still counts",
+         "[autorun]\r\nlabel=x\r\n[other]\r\nopen=SETUP.EXE\r\n",
+         disc + "/SETUP.EXE",
+         {},
+         {}},
+        {"no open key", "[autorun]\r\nicon=SETUP.EXE\r\nshellexecute=SETUP.EXE\r\n", {}, {}, {}},
+        {"leaving the disc", "open=..\\evil.sh\r\n", {}, {}, {Outside("..\\evil.sh")}},
+        {"leaving by a link", "open=outside /x\r\n", {}, {}, {Outside("outside /x")}},
+        {"not on the disc",
+         "open=nothere.exe -x  \r\n",
+         {},
+         {},
+         {"【 nothere.exe -x 】 がディスクに見つかりません．"}},
+        {"a folder is no installer",
+         "open=Install\r\n",
+         {},
+         {},
+         {"【 Install 】 がディスクに見つかりません．"}},
+    };
+    for (const Case& c : cases) {
+        Autorun(J(c.autorun));
+        opener.opened.clear();
+        processes.started.clear();
+        bool started = c.opened || c.started;
+        EXPECT_EQ(install.Run("E:"), started) << c.name;
+        std::vector<Opened> opened;
+        if (c.opened) opened.push_back({*c.opened, disc});
+        EXPECT_EQ(opener.opened, opened) << c.name;
+        std::vector<platform::CommandLine> runs;
+        if (c.started) runs.push_back(*c.started);
+        EXPECT_EQ(processes.started, runs) << c.name;
+        EXPECT_EQ(env.prompter.Take(), c.said) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tovi::test

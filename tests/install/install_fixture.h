@@ -1,0 +1,78 @@
+#pragma once
+// A disc in drive E, mounted in a temporary folder, with files the tests name in its
+// "Autorun.inf"; the drive, its prompt, the desktop's open and the installer's start are fakes
+// that record what they were asked.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "launcher/dialogs/install_support.h"
+#include "platform/fake/fake_cd_commands.h"
+#include "platform/fake/fake_desktop_opener.h"
+#include "platform/fake/fake_optical_drives.h"
+#include "platform/fake/fake_sleeper.h"
+#include "tests/support/fake_cd_prompt.h"
+#include "tests/support/temp_folder.h"
+
+namespace tovi::test {
+
+using Texts = std::vector<std::string>;
+
+// Records every start and starts nothing.
+class RecordingProcesses final : public platform::Processes {
+public:
+    std::optional<platform::CommandLine> Resolve(const std::string&) override {
+        return std::nullopt;
+    }
+    using Processes::Start;
+    std::unique_ptr<platform::GameProcess> Start(const platform::CommandLine& command,
+                                                 const platform::StartOptions&) override {
+        started.push_back(command);
+        return fails ? nullptr : std::make_unique<Ended>();
+    }
+    bool IsRunning(const platform::ProcessIdentity&) override { return false; }
+    std::unique_ptr<platform::GameProcess> Watch(const platform::ProcessIdentity&) override {
+        return nullptr;
+    }
+
+    std::vector<platform::CommandLine> started;
+    bool fails = false;
+
+private:
+    struct Ended final : platform::GameProcess {
+        int WaitHandle() const override { return -1; }
+        bool HasEnded() const override { return true; }
+        const platform::ProcessIdentity& Identity() const override { return identity; }
+        platform::ProcessIdentity identity;
+    };
+};
+
+class InstallFixture : public testing::Test {
+protected:
+    InstallFixture() {
+        MakeDir(disc);
+        drives.drives = {'D', 'E'};
+        drives.mounted['E'] = disc;
+    }
+    // What the disc's "Autorun.inf" holds (its name on the disc in capitals), CP932 bytes.
+    void Autorun(const std::string& bytes) { WriteFile(disc + "/AUTORUN.INF", bytes); }
+    // Each start the desktop was asked for: the installer and its working folder.
+    using Opened = platform::FakeDesktopOpener::Opened;
+
+    TempFolder media;
+    std::string disc = media / "ディスク";
+    TestEnv env;
+    platform::FakeCdCommands cd;
+    platform::FakeSleeper sleeper;
+    FakeCdPrompt prompt;
+    RecordingProcesses processes;
+    platform::PollProcessWait wait;
+    PlayServices play{env.services, processes, wait, cd, sleeper, prompt};
+    platform::FakeOpticalDrives drives;
+    platform::FakeDesktopOpener opener;
+    InstallSupport install{play, drives, opener};
+};
+
+}  // namespace tovi::test

@@ -1,0 +1,121 @@
+// The install command's steps around the disc: the drive, its prompts, the disc's mount, the
+// "Autorun.inf" that cannot be read, and an installer that does not start.
+
+#include <sys/stat.h>
+
+#include "install_fixture.h"
+
+namespace tovi::test {
+namespace {
+
+using Result = platform::FakeCdCommands::Result;
+using Failure = platform::DiscMount::Failure;
+
+constexpr const char* kWrongDrive = "ドライブの指定が間違っています";
+constexpr const char* kStartFailed =
+    "申し訳ございません.\nインストーラの起動に失敗しました.\n　　　　<m(__)m>";
+constexpr const char* kNoDisc = "メディアが入っていない可能性があります。続けますか？";
+
+class InstallSupportTest : public InstallFixture {
+protected:
+    InstallSupportTest() {
+        WriteFile(disc + "/Setup.exe", "");
+        Autorun("open=setup.exe\r\n");
+    }
+    std::vector<Opened> Installed() const { return {{disc + "/Setup.exe", disc}}; }
+};
+
+TEST_F(InstallSupportTest, TheTrayOpensTheDiscIsAskedForAndWaitedForThenItsInstallerStarts) {
+    EXPECT_TRUE(install.Run("e:"));
+    EXPECT_EQ(cd.TakeSent(),
+              (Texts{"open e:\\ type cdaudio alias Drive", "set Drive door open", "close Drive",
+                     "open e:\\ type CDAudio alias Drive", "set Drive door closed wait",
+                     "close Drive", "open e:\\ type CDAudio alias Drive",
+                     "status Drive media present wait", "status Drive ready wait", "close Drive"}));
+    EXPECT_EQ(prompt.Shown(), 1);
+    EXPECT_EQ(opener.opened, Installed());
+}
+
+TEST_F(InstallSupportTest, ATextThatNamesNoOpticalDriveIsRefusedBeforeTheTrayMoves) {
+    for (const char* text : {"", "C:", "F:", "E", "E:\\x", "EE:", ":E", "1:", "Ｅ：", " E:"}) {
+        EXPECT_FALSE(install.Run(text)) << text;
+        EXPECT_EQ(env.prompter.Take(), Texts{kWrongDrive}) << text;
+    }
+    EXPECT_TRUE(cd.Sent().empty());
+    for (const char* text : {"E:", "E:\\", "E:/", "e:"}) EXPECT_TRUE(install.Run(text)) << text;
+}
+
+TEST_F(InstallSupportTest, ACancelledPromptOrNoDiscStartsNothingAndLeavesTheTrayOpen) {
+    prompt.Answer({false});
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(cd.TakeSent(),
+              (Texts{"open E:\\ type cdaudio alias Drive", "set Drive door open", "close Drive"}));
+
+    cd.Script("status Drive media present wait", std::vector<Result>(10, {0, "false"}));
+    env.prompter.Answer({false});
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(env.prompter.Take(), Texts{kNoDisc});
+    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_TRUE(drives.calls.empty());  // the disc was never looked for
+}
+
+TEST_F(InstallSupportTest, ADiscNotMountedIsMountedOrTheUserIsToldWhy) {
+    drives.mounted.clear();
+    drives.mountable['E'] = disc;
+    EXPECT_TRUE(install.Run("E:"));
+    EXPECT_EQ(opener.opened, Installed());
+
+    struct Case {
+        Failure failure;
+        std::string reason;
+        std::string said;
+    } cases[] = {
+        {Failure::NoMounter, "",
+         "ディスクがマウントされていません．\nディスクをマウントしてから，もう一度お試しください"
+         "．"},
+        {Failure::Refused, "No medium found",
+         "ディスクをマウントできませんでした．\nNo medium found"},
+        {Failure::Refused, "", "ディスクをマウントできませんでした．"},
+    };
+    for (const Case& c : cases) {
+        drives.mounted.clear();
+        drives.mountable.clear();
+        drives.mountFailure = c.failure;
+        drives.mountReason = c.reason;
+        opener.opened.clear();
+        EXPECT_FALSE(install.Run("E:"));
+        EXPECT_EQ(env.prompter.Take(), Texts{c.said});
+        EXPECT_TRUE(opener.opened.empty());
+    }
+}
+
+TEST_F(InstallSupportTest, AnAutorunFileThatCannotBeReadIsToldOneThatIsMissingIsNot) {
+    std::remove((disc + "/AUTORUN.INF").c_str());
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_TRUE(env.prompter.Take().empty());
+
+    // A FIFO would block the read; a folder cannot be read at all.
+    ASSERT_EQ(::mkfifo((disc + "/autorun.inf").c_str(), 0644), 0);
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(env.prompter.Take(), Texts{"[Autorun.inf]ファイルを読み込めませんでした．"});
+    std::remove((disc + "/autorun.inf").c_str());
+    MakeDir(disc + "/Autorun.inf");
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(env.prompter.Take(), Texts{"[Autorun.inf]ファイルを読み込めませんでした．"});
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST_F(InstallSupportTest, AnInstallerThatDoesNotStartIsTold) {
+    opener.result = false;
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
+
+    Autorun("open=setup.exe -x\r\n");
+    processes.fails = true;
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(processes.started.size(), 1u);
+    EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
+}
+
+}  // namespace
+}  // namespace tovi::test
