@@ -8,8 +8,8 @@
 #include <QValidator>
 
 #include "platform/cp932.h"
+#include "platform/qt/dialog_frame.h"
 #include "platform/qt/dialog_units.h"
-#include "platform/qt/japanese_ui.h"
 
 namespace tovi {
 namespace {
@@ -41,10 +41,7 @@ GameRegisterDlg::GameRegisterDlg(QWidget* parent, platform::FileChooser& chooser
       title_(new QLineEdit),
       program_(new QLineEdit),
       icon_(new QLineEdit) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Ｔｏｖｉ -ゲーム登録-"));
-    setFont(platform::PointFont(platform::kPGothicFace, 90));
+    platform::SetDialogFrame(*this, QStringLiteral("Ｔｏｖｉ -ゲーム登録-"));
     CreateControls();
     connect(browseProgram_, &QPushButton::clicked, this, &GameRegisterDlg::OnBrowseProgram);
     connect(browseIcon_, &QPushButton::clicked, this, &GameRegisterDlg::OnBrowseIcon);

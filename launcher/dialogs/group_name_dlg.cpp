@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/dialog_frame.h"
 #include "platform/qt/dialog_units.h"
-#include "platform/qt/japanese_ui.h"
 
 namespace tovi {
 
@@ -13,10 +13,7 @@ GroupNameDlg::GroupNameDlg(QWidget* parent)
     : QDialog(parent),
       ok_(new QPushButton(QStringLiteral("OK"), this)),
       name_(new QLineEdit(this)) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("グループ設定"));
-    setFont(platform::PointFont(platform::kPGothicFace, 90));
+    platform::SetDialogFrame(*this, QStringLiteral("グループ設定"));
     platform::DialogUnits du(font());
     setFixedSize(du.Size(135, 75));
 

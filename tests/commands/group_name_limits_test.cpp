@@ -18,12 +18,6 @@ struct NameCase {
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
 class GroupNameLimit : public GroupCommands, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(GroupNameLimit, IsRefusedWhereItIsTyped) {
