@@ -41,7 +41,9 @@ char DriveLetterOf(int index) { return static_cast<char>('D' + index); }
 
 bool CheckCdDrive(platform::OpticalDrives& drives, int index) {
     if (index == kNoCdDriveIndex) return true;
-    return index >= 0 && index < kNoCdDriveIndex && drives.IsOpticalDrive(DriveLetterOf(index));
+    // With nothing chosen, 'C' is asked about: the drives answer that it is none of theirs.
+    return index >= kNoDriveEntry && index < kNoCdDriveIndex &&
+           drives.IsOpticalDrive(DriveLetterOf(index));
 }
 
 RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks) {

@@ -47,7 +47,7 @@ struct RegisterChecks {
 };
 
 // True for "無" and for a letter whose device is an optical drive. With nothing chosen the
-// letter before 'D' is meant, and 'C' is never an optical drive here.
+// letter before 'D' is tested, and 'C' is never an optical drive.
 bool CheckCdDrive(platform::OpticalDrives& drives, int index);
 
 struct RegisterVerdict {
