@@ -24,6 +24,9 @@ public:
     virtual FileKind Kind(const std::string& path) = 0;
     // Whole content of an existing regular file opened for reading.
     virtual std::optional<std::string> Read(const std::string& path) = 0;
+    // Whole content of an existing regular file that is not a symbolic link: a file given by
+    // the user or another installation that points elsewhere is not followed.
+    virtual std::optional<std::string> ReadNoFollow(const std::string& path) = 0;
     // Whole content of an existing regular file that can be opened for reading and writing;
     // nothing is ever created.
     virtual std::optional<std::string> ReadWritable(const std::string& path) = 0;
@@ -40,9 +43,12 @@ public:
     // Replaces the file's content atomically: a temporary file in the same folder, flushed,
     // then renamed over it. A crash leaves the old content or the new, never a mix.
     virtual bool Replace(const std::string& path, std::string_view bytes) = 0;
-    virtual bool MakeDirectory(const std::string& path) = 0;
-    // Renames a file or folder; never replaces an existing target.
-    virtual bool Move(const std::string& from, const std::string& to) = 0;
+    // On failure *reason (when given) gets the system's reason in UTF-8.
+    virtual bool MakeDirectory(const std::string& path, std::string* reason = nullptr) = 0;
+    // Renames a file or folder; never replaces an existing target. On failure *reason (when
+    // given) gets the system's reason in UTF-8.
+    virtual bool Move(const std::string& from, const std::string& to,
+                      std::string* reason = nullptr) = 0;
     // Removes a file; on failure *reason (when given) gets the system's reason in UTF-8.
     virtual bool Remove(const std::string& path, std::string* reason) = 0;
     virtual bool ChangeDirectory(const std::string& path) = 0;
@@ -52,14 +58,15 @@ class LinuxFileSystem : public FileSystem {
 public:
     FileKind Kind(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
+    std::optional<std::string> ReadNoFollow(const std::string& path) override;
     std::optional<std::string> ReadWritable(const std::string& path) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool CreateEmpty(const std::string& path) override;
     bool Write(const std::string& path, std::string_view bytes) override;
     bool CanWrite(const std::string& path) override;
     bool Replace(const std::string& path, std::string_view bytes) override;
-    bool MakeDirectory(const std::string& path) override;
-    bool Move(const std::string& from, const std::string& to) override;
+    bool MakeDirectory(const std::string& path, std::string* reason) override;
+    bool Move(const std::string& from, const std::string& to, std::string* reason) override;
     bool Remove(const std::string& path, std::string* reason) override;
     bool ChangeDirectory(const std::string& path) override;
 };

@@ -42,6 +42,12 @@ std::optional<std::string> ReadAll(int fd) {
     return out;
 }
 
+// Always false; *reason (when given) gets the error's text.
+bool Failed(int error, std::string* reason) {
+    if (reason) *reason = std::strerror(error);
+    return false;
+}
+
 // Opens an existing regular file; writable files only when `write` is set.
 int OpenExisting(const std::string& path, int flags, bool write) {
     if (path.empty()) return -1;
@@ -68,6 +74,15 @@ FileKind LinuxFileSystem::Kind(const std::string& path) {
 
 std::optional<std::string> LinuxFileSystem::Read(const std::string& path) {
     int fd = OpenExisting(path, O_RDONLY, false);
+    if (fd < 0) return std::nullopt;
+    auto content = ReadAll(fd);
+    ::close(fd);
+    return content;
+}
+
+std::optional<std::string> LinuxFileSystem::ReadNoFollow(const std::string& path) {
+    // Without blocking: a FIFO in the link's place must not hold the launcher in open().
+    int fd = OpenExisting(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, false);
     if (fd < 0) return std::nullopt;
     auto content = ReadAll(fd);
     ::close(fd);
@@ -145,19 +160,20 @@ bool LinuxFileSystem::Replace(const std::string& path, std::string_view bytes) {
     return true;
 }
 
-bool LinuxFileSystem::MakeDirectory(const std::string& path) {
-    return !path.empty() && ::mkdir(path.c_str(), 0755) == 0;
+bool LinuxFileSystem::MakeDirectory(const std::string& path, std::string* reason) {
+    if (!path.empty() && ::mkdir(path.c_str(), 0755) == 0) return true;
+    return Failed(path.empty() ? ENOENT : errno, reason);
 }
 
-bool LinuxFileSystem::Move(const std::string& from, const std::string& to) {
-    if (from.empty() || to.empty()) return false;
+bool LinuxFileSystem::Move(const std::string& from, const std::string& to, std::string* reason) {
+    if (from.empty() || to.empty()) return Failed(ENOENT, reason);
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (errno != EINVAL && errno != ENOSYS) return Failed(errno, reason);
     // A file system without RENAME_NOREPLACE: check first, the program has one thread.
     struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) return false;
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    if (::lstat(to.c_str(), &st) == 0) return Failed(EEXIST, reason);
+    return ::rename(from.c_str(), to.c_str()) == 0 || Failed(errno, reason);
 }
 
 bool LinuxFileSystem::Remove(const std::string& path, std::string* reason) {

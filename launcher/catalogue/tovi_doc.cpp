@@ -72,7 +72,7 @@ void ToviDoc::FormatGroupFolders() {
         groupFolders_[g] = platform::JoinSafe(exeFolder_, groupNames_[g]).value_or("");
 }
 
-bool ToviDoc::CreateGroupFolder(int g) {
+bool ToviDoc::CreateGroupFolder(int g, std::string* reason) {
     std::size_t gi = Index(g, kGroupCount);
     auto path = platform::JoinSafe(exeFolder_, groupNames_[gi]);
     groupFolders_[gi] = path.value_or("");
@@ -81,16 +81,24 @@ bool ToviDoc::CreateGroupFolder(int g) {
         Say(kFolderExists);
         return false;
     }
-    return env_->files.MakeDirectory(*path);
+    return env_->files.MakeDirectory(*path, reason);
 }
 
-bool ToviDoc::IsGroupNameFree(const std::string& name) {
-    for (const auto& existing : groupNames_) {
-        if (existing == name) {
+bool ToviDoc::IsGroupNameFree(const std::string& name, int except) {
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (g != except && groupNames_[static_cast<std::size_t>(g)] == name) {
             Say(kGroupLoaded);
             return false;
         }
     }
+    return true;
+}
+
+bool ToviDoc::CreateSlotLog() {
+    GameSlot& slot = CurrentSlot();
+    slot.SetFolder(GroupFolder(currentGroup_));
+    if (!slot.CreateLog()) return false;
+    slot.AllocHistory();
     return true;
 }
 
@@ -117,7 +125,7 @@ bool ToviDoc::CutSlot() {
     if (!slot.IsRegistered() || clipFull_) return false;
     clip_.CopyFrom(slot);
     slot.Clear();
-    clipGroup_ = currentGroup_;
+    clipFolder_ = GroupFolder(currentGroup_);
     clipFull_ = true;
     return true;
 }
@@ -126,8 +134,8 @@ bool ToviDoc::PasteSlot() {
     GameSlot& slot = CurrentSlot();
     if (slot.IsRegistered() || !clipFull_) return false;
     slot.CopyFrom(clip_);
-    if (clipGroup_ != currentGroup_) {
-        auto from = platform::JoinSafe(GroupFolder(clipGroup_), clip_.Title(), ".Log");
+    if (clipFolder_ != GroupFolder(currentGroup_)) {
+        auto from = platform::JoinSafe(clipFolder_, clip_.Title(), ".Log");
         auto to = platform::JoinSafe(GroupFolder(currentGroup_), clip_.Title(), ".Log");
         // A log of that title already in the target stays, and the pasted game uses it.
         if (from && to) env_->files.Move(*from, *to);

@@ -4,9 +4,11 @@
 // Creating it loads "Tovi.ini" and every game's history; destroying it writes "Tovi.ini".
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "launcher/history/game_slot.h"
+#include "platform/file_chooser.h"
 #include "platform/line_reader.h"
 #include "platform/services.h"
 
@@ -63,12 +65,37 @@ public:
     bool SaveAfterChange();
     void FormatGroupFolders();
     // Names group g's folder after the group and creates it; false when it exists already
-    // (said to the user) or cannot be created.
-    bool CreateGroupFolder(int g);
+    // (said to the user) or cannot be created (*reason, when given, gets the system's reason).
+    bool CreateGroupFolder(int g, std::string* reason = nullptr);
     // False, after saying so, when a group already bears the name.
-    bool IsGroupNameFree(const std::string& name);
+    bool IsGroupNameFree(const std::string& name) { return IsGroupNameFree(name, -1); }
     void ClearGroup(int g);
     void ReloadGroup(int g);
+    // Creates the empty log of the game just registered in the current slot, in its group's
+    // folder, and sets up its history; false once the slot has said why not.
+    bool CreateSlotLog();
+
+    // Group files (group_files.cpp): one group block in "<name>.tvg" of the program folder.
+    // Writes group g's file, replacing it atomically; false when it cannot be written.
+    bool ExportGroup(int g);
+    // Lets the user choose a group file and reads it. Nothing when the user cancels, when the
+    // file is named like a loaded group or cannot be read (both said to the user).
+    std::optional<std::string> OpenGroupFile(platform::FileChooser& chooser);
+    // Puts a group file's block into group g and loads its games' histories from the group's
+    // folder. False, said and with nothing changed, when the block names another loaded group:
+    // two tabs would share one folder.
+    bool LoadGroupFile(int g, const std::string& bytes);
+
+    // The group commands (group_commands.cpp), for names checked where they were typed: the
+    // group's name and its folder change together or not at all.
+    // Replaces group g by an empty group named `name`, with its folder. False, said with the
+    // system's reason, when the folder cannot be created; group g is then as it was.
+    bool MakeNewGroup(int g, const std::string& name);
+    // Renames group g and moves its folder with the logs; a group without a folder gets one
+    // under the new name. False, said with the system's reason, when the folder cannot be
+    // moved or created; the group then keeps its name and folder.
+    bool RenameGroup(int g, const std::string& name);
+
     // The icons of a group's slots, loaded the first time the group is shown.
     void LoadGroupIcons(int g);
     bool GroupIconsLoaded(int g) const { return iconsLoaded_[Index(g, kGroupCount)]; }
@@ -97,6 +124,12 @@ private:
     void InitPaths(const std::string& executablePath);
     bool WriteSettingsFile();
     void Say(const char* utf8Text) const;
+    // `except` is a group left out of the comparison, or -1.
+    bool IsGroupNameFree(const std::string& name, int except);
+    // Group g's folder under its present name, created or found; false after saying why not.
+    bool EnsureGroupFolder(int g);
+    void SayFolderFault(const char* utf8Pattern, const std::string& name, const std::string& paths,
+                        const std::string& reason) const;
     void LoadSlotHistory(GameSlot& slot, const std::string& folder);
     const PlayRecord& Play(int n) const;
 
@@ -111,7 +144,9 @@ private:
     int currentSlot_ = 0;
     GameSlot clip_;
     bool clipFull_ = false;
-    int clipGroup_ = 0;
+    // Where the clipboard's game's log lies: its group's folder when it was cut, followed when
+    // that folder moves, and kept when the group is replaced.
+    std::string clipFolder_;
     bool settingsUnreadable_ = false;
 };
 

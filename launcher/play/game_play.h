@@ -48,6 +48,12 @@ public:
     // of a group and slot index.
     LastPlay TakeUpLastPlay(const std::function<GameSlot&(int group, int slot)>& slotAt);
 
+    // True when the stored program text names a program the way StartPlay resolves it, so
+    // that what is registered can be started.
+    bool ResolvesProgram(const std::string& cp932Text) const {
+        return services_.processes.Resolve(cp932Text).has_value();
+    }
+
     // True from a successful StartPlay until FinishPlay: the slot played must stay registered
     // and unchanged, no other play may start and the catalogue must stay alive.
     bool InProgress() const { return slot_ != nullptr; }

@@ -35,9 +35,9 @@ public:
     // The form's controls end at (706, 330): the client area is never smaller.
     static constexpr QSize kMinClient{706, 330};
 
-    // Without play services the view shows the catalogue but starts no game and installs
-    // nothing; without dialog services its registration, group, install and help commands do
-    // nothing.
+    // Without play services the view shows the catalogue but starts no game, registers none (a
+    // program is checked the way a play starts it) and installs nothing; without dialog services
+    // its registration, group, install and help commands do nothing.
     explicit ToviView(ToviDoc& doc, PlayServices* play = nullptr,
                       DialogServices* dialogs = nullptr);
     ~ToviView() override;

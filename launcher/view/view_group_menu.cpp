@@ -1,4 +1,4 @@
-// The group tabs' context menu and the group commands it offers.
+// The group tabs' context menu, which offers the group commands.
 
 #include <QMenu>
 
@@ -11,12 +11,6 @@ namespace tovi {
 namespace {
 constexpr int kTabWidth = 86;  // every tab is this wide
 }
-
-// New, rename and load come with the group-name dialog and group files, which the launcher
-// does not have yet. They will act on the current group and must refuse during a play.
-void ToviView::OnNewGroup() {}
-void ToviView::OnRenameGroup() {}
-void ToviView::OnLoadGroup() {}
 
 // The menu opens at the top-left corner of the selected tab wherever the click landed: a right
 // click selects no tab, and the commands act on the current group.

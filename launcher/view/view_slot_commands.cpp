@@ -13,9 +13,6 @@ void ToviView::RefreshSlot() {
     ShowSlotPlays();
 }
 
-// Registering a game needs its dialog, which the launcher does not have yet.
-void ToviView::OnRegister() {}
-
 void ToviView::OnInitialise() {
     if (PlayInProgress()) return;
     doc_->EnterProgramFolder();

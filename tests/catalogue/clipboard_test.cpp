@@ -81,5 +81,34 @@ TEST_F(ClipboardTest, ACutGameNeverPastedIsGoneAtExitAndItsLogStays) {
     EXPECT_EQ(ReadFile(folder / "アクション/ソフト表示.Log"), kRecord);
 }
 
+// The clipboard's log stays where the game was cut: a new group in its place leaves it in
+// the old folder, and a rename takes it along with the folder.
+class ClipboardAcrossAGroupChange : public ClipboardTest,
+                                    public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClipboardAcrossAGroupChange, StillFindsTheLogOnPaste) {
+    bool rename = GetParam();
+    Select(0, 0);
+    doc->CutSlot();
+    EXPECT_TRUE(rename ? doc->RenameGroup(0, "Moved") : doc->MakeNewGroup(0, "New"));
+    std::string from = folder / (rename ? "Moved" : "アクション");
+    ASSERT_EQ(ReadFile(from + "/ソフト表示.Log"), kRecord);
+    for (int g : {1, 0}) {
+        SCOPED_TRACE(g);
+        Select(g, 5);
+        EXPECT_TRUE(doc->PasteSlot());
+        EXPECT_FALSE(Exists(from + "/ソフト表示.Log"));
+        from = doc->GroupFolder(g);
+        EXPECT_EQ(ReadFile(from + "/ソフト表示.Log"), kRecord);
+        EXPECT_EQ(doc->Slot(g, 5).LogPath(), from + "/ソフト表示.Log");
+        Select(g, 5);
+        doc->CutSlot();
+    }
+    EXPECT_TRUE(env.prompter.Take().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ClipboardAcrossAGroupChange, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Renamed" : "Replaced"; });
+
 }  // namespace
 }  // namespace tovi::test

@@ -6,10 +6,12 @@
 #include <QTabBar>
 #include <filesystem>
 
+#include "launcher/dialogs/group_name_dlg.h"
 #include "launcher/res/command_ids.h"
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
 #include "tests/support/window/command_harness.h"
+#include "tests/support/window/modal_script.h"
 
 namespace tovi::test {
 namespace {
@@ -59,6 +61,8 @@ TEST_F(ContextMenu, TheGroupPopupOpensAtTheSelectedTabWhereverTheClickLanded) {
     QTabBar* bar = view->Tabs()->tabBar();
     std::filesystem::current_path("/");
     bool seen = false;
+    // The new group's name is asked for, and the question cancelled.
+    ModalScript<GroupNameDlg> nameDialog({[](GroupNameDlg& d) { d.reject(); }});
     WhenPopup(
         [&](QMenu& popup) {
             EXPECT_EQ(&popup, frame->GetSubMenu(res::kGroupPopup));

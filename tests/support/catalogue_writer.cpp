@@ -11,27 +11,36 @@ std::string GroupName(int g, const std::vector<std::string>& names) {
     return "グループ" + std::to_string(g + 1);
 }
 
+std::string GroupBlock(const TempFolder& folder, const std::string& name,
+                       const std::vector<FixtureGame>& games) {
+    std::string block = "@" + J(name) + "\n";
+    for (int s = 0; s < 15; ++s) {
+        char header[40];
+        std::snprintf(header, sizeof header, "[%02d]----------------------\n", s);
+        block += header;
+        const FixtureGame* game = nullptr;
+        for (const FixtureGame& candidate : games)
+            if (candidate.slot == s) game = &candidate;
+        if (game) {
+            block +=
+                J(game->title) + "\n" + folder.Path() + "/game.sh\n" + J(game->icon) + "\nR\n1\n";
+        } else {
+            block += "\n\n\n\n\n";
+        }
+        block += ";\n;\n;\n;\n;\n";
+    }
+    return block;
+}
+
 void WriteCatalogue(const TempFolder& folder, const std::vector<FixtureGame>& games,
                     const std::vector<std::string>& names) {
     std::string ini;
     for (int g = 0; g < 8; ++g) {
-        ini += "@" + J(GroupName(g, names)) + "\n";
         MakeDir(folder / GroupName(g, names));
-        for (int s = 0; s < 15; ++s) {
-            char header[40];
-            std::snprintf(header, sizeof header, "[%02d]----------------------\n", s);
-            ini += header;
-            const FixtureGame* game = nullptr;
-            for (const FixtureGame& candidate : games)
-                if (candidate.group == g && candidate.slot == s) game = &candidate;
-            if (game) {
-                ini += J(game->title) + "\n" + folder.Path() + "/game.sh\n" + J(game->icon) +
-                       "\nR\n1\n";
-            } else {
-                ini += "\n\n\n\n\n";
-            }
-            ini += ";\n;\n;\n;\n;\n";
-        }
+        std::vector<FixtureGame> ofGroup;
+        for (const FixtureGame& game : games)
+            if (game.group == g) ofGroup.push_back(game);
+        ini += GroupBlock(folder, GroupName(g, names), ofGroup);
     }
     WriteFile(folder / "Tovi.ini", ini);
 

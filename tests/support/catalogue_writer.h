@@ -17,6 +17,11 @@ struct FixtureGame {
     std::vector<int> playSecs;  // durations of the plays, oldest first
 };
 
+// One group block as the launcher writes it (CP932): the name, then the games at their slots
+// (their group is not looked at), each running "game.sh" of the folder in Auto mode.
+std::string GroupBlock(const TempFolder& folder, const std::string& name,
+                       const std::vector<FixtureGame>& games);
+
 // Group names default to "グループN"; `names` replaces the first ones.
 void WriteCatalogue(const TempFolder& folder, const std::vector<FixtureGame>& games,
                     const std::vector<std::string>& names = {});

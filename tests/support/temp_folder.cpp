@@ -59,4 +59,10 @@ std::string U(const std::string& cp932) {
     return platform::Cp932ToUtf8(cp932).value_or("<not CP932>");
 }
 
+std::string Repeat(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
 }  // namespace tovi::test

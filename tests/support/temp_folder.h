@@ -55,6 +55,9 @@ std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);
 void MakeDir(const std::string& path);
 
+// `text` n times over, for texts at and beyond a limit.
+std::string Repeat(const std::string& text, int n);
+
 // UTF-8 to CP932 and back, for fixtures and assertions.
 std::string J(const std::string& utf8);
 std::string U(const std::string& cp932);

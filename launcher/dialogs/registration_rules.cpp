@@ -1,0 +1,65 @@
+#include "registration_rules.h"
+
+#include <array>
+
+#include "typed_entries.h"
+
+namespace tovi {
+namespace {
+constexpr const char* kNoTitle = "タイトル名が入力されていません";
+constexpr const char* kTitleBadCharacter = "タイトル名に使えない文字が含まれています";
+constexpr const char* kTitleReserved = "そのタイトル名は使えません";
+constexpr const char* kTitleTooLong = "タイトル名が長すぎます";
+constexpr const char* kProgramBadCharacter = "実行ファイル名に使えない文字が含まれています";
+constexpr const char* kProgramTooLong = "実行ファイル名が長すぎます";
+constexpr const char* kNoSuchPath = "そのパスは存在しません";
+constexpr const char* kNotCdRom = "そのドライブはＣＤ－ＲＯＭではありません";
+constexpr const char* kIconBadCharacter = "アイコンファイル名に使えない文字が含まれています";
+constexpr const char* kIconTooLong = "アイコンファイル名が長すぎます";
+
+constexpr std::array<const char*, kDriveEntryCount> kDriveEntries = {
+    "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "無"};
+
+const char* TitleRefusal(const std::optional<std::string>& title) {
+    if (title && title->empty()) return kNoTitle;
+    return FaultText(CheckName(title, kMaxEntryBytes, ".Log"),
+                     {kTitleBadCharacter, kTitleReserved, kTitleTooLong});
+}
+}  // namespace
+
+const char* DriveEntryText(int index) {
+    return index >= 0 && index < kDriveEntryCount ? kDriveEntries[static_cast<std::size_t>(index)]
+                                                  : "";
+}
+
+int DriveIndexOf(char drive) {
+    int index = static_cast<signed char>(drive) - 'D';
+    return index >= 0 && index < kDriveEntryCount ? index : kNoDriveEntry;
+}
+
+char DriveLetterOf(int index) { return static_cast<char>('D' + index); }
+
+bool CheckCdDrive(platform::OpticalDrives& drives, int index) {
+    if (index == kNoCdDriveIndex) return true;
+    // With nothing chosen, 'C' is asked about: the drives answer that it is none of theirs.
+    return index >= kNoDriveEntry && index < kNoCdDriveIndex &&
+           drives.IsOpticalDrive(DriveLetterOf(index));
+}
+
+RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks) {
+    if (const char* refusal = TitleRefusal(form.title)) return {refusal, {}};
+    if (const char* refusal = FaultText(CheckPath(form.programPath),
+                                        {kProgramBadCharacter, nullptr, kProgramTooLong}))
+        return {refusal, {}};
+    if (!checks.programStarts(*form.programPath)) return {kNoSuchPath, {}};
+    if (!CheckCdDrive(checks.drives, form.driveIndex)) return {kNotCdRom, {}};
+    if (const char* refusal =
+            FaultText(CheckPath(form.iconPath), {kIconBadCharacter, nullptr, kIconTooLong}))
+        return {refusal, {}};
+    RegisterEntry entry{*form.title, *form.programPath, *form.iconPath,
+                        DriveLetterOf(form.driveIndex), form.autoMode ? 1 : 0};
+    if (entry.iconPath.empty()) entry.iconPath = entry.programPath;
+    return {nullptr, entry};
+}
+
+}  // namespace tovi

@@ -1,0 +1,61 @@
+#pragma once
+// What game registration decides, apart from its dialog's widgets: the drive list and the
+// slot's drive letters, the checks of an entry in their order, and what is stored.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/optical_drives.h"
+
+namespace tovi {
+
+// The drive list: "D" to "Q", then "無" (no CD-ROM); entry i stands for the letter 'D' + i.
+inline constexpr int kDriveEntryCount = 15;
+inline constexpr int kNoCdDriveIndex = 14;
+inline constexpr int kNoDriveEntry = -1;  // nothing chosen
+// The text of entry `index` (UTF-8).
+const char* DriveEntryText(int index);
+// The entry of a stored letter; kNoDriveEntry for one outside 'D'..'R' (an emptied slot holds
+// 0xFF, an empty slot read from the settings file 0).
+int DriveIndexOf(char drive);
+char DriveLetterOf(int index);
+
+// What the dialog holds. The texts are CP932; nullopt when what was typed holds a character
+// CP932 cannot hold.
+struct RegisterForm {
+    std::optional<std::string> title;
+    std::optional<std::string> programPath;
+    std::optional<std::string> iconPath;
+    int driveIndex = kNoDriveEntry;
+    bool autoMode = false;
+};
+
+// An entry fit to be stored, as the slot keeps it.
+struct RegisterEntry {
+    std::string title;
+    std::string programPath;
+    std::string iconPath;  // the program's when none was given
+    char drive = 0;
+    int mode = 0;  // 1 for Auto
+};
+
+struct RegisterChecks {
+    // The play's own resolution of the stored program text, so that what registers can start.
+    std::function<bool(const std::string& cp932)> programStarts;
+    platform::OpticalDrives& drives;
+};
+
+// True for "無" and for a letter whose device is an optical drive. With nothing chosen the
+// letter before 'D' is tested, and 'C' is never an optical drive.
+bool CheckCdDrive(platform::OpticalDrives& drives, int index);
+
+struct RegisterVerdict {
+    const char* refusal = nullptr;  // the message (UTF-8) of the first check that failed
+    RegisterEntry entry;            // when none failed
+};
+
+// The title first, then the program, the drive and last the icon path.
+RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks);
+
+}  // namespace tovi

@@ -1,0 +1,67 @@
+// What a group name may be: its folder "<name>" and its group file "<name>.tvg" must be names
+// the file system takes, and its "@" line must stay within 255 bytes. Other names are refused
+// where they are typed, and the dialog reopens with them.
+
+#include <filesystem>
+
+#include "group_fixture.h"
+
+namespace tovi::test {
+namespace {
+
+struct NameCase {
+    const char* name;
+    std::string text;
+    std::size_t padTo;    // filled up with 'x' to this many bytes
+    const char* refusal;  // null: taken
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class GroupNameLimit : public GroupCommands, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(GroupNameLimit, IsRefusedWhereItIsTyped) {
+    const NameCase& c = GetParam();
+    std::string name = c.text;
+    if (c.padTo > name.size()) name.append(c.padTo - name.size(), 'x');
+    Open({{0, 1, "ゲームA", "", {60}}}, {"A"});
+    std::vector<NameScript::Act> acts{[&](GroupNameDlg& d) { Enter(d, name); }};
+    if (c.refusal) {
+        acts.push_back([&](GroupNameDlg& d) {
+            EXPECT_EQ(env.prompter.Take(), Texts{c.refusal});
+            EXPECT_EQ(d.NameEdit()->text().toStdString(), name);
+            Cancel(d);
+        });
+    }
+    {
+        NameScript dialog(acts);
+        EXPECT_TRUE(Choose(res::ID_GROUP_RENAME));
+    }
+    EXPECT_EQ(TabText(0), c.refusal ? "A" : name);
+    EXPECT_EQ(Exists(LogIn("A", "ゲームA")), c.refusal != nullptr);
+    if (c.refusal) return;
+    // The folder moved under the name, and the group file fits beside it.
+    EXPECT_TRUE(Exists(LogIn(name, "ゲームA")));
+    EXPECT_TRUE(doc->ExportGroup(0));
+    EXPECT_TRUE(Exists(Tvg(name)));
+}
+
+constexpr const char* kBad = "グループ名に使えない文字が含まれています．";
+constexpr const char* kLong = "グループ名が長すぎます．";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, GroupNameLimit,
+    ::testing::Values(NameCase{"Of251Letters", "", 251, nullptr},
+                      NameCase{"Of252Letters", "", 252, kLong},
+                      NameCase{"Of83Kanji", Repeat("漢", 83), 0, nullptr},
+                      NameCase{"Of84Kanji", Repeat("漢", 84), 0, kLong},
+                      NameCase{"Of255Cp932Bytes", Repeat("ｱ", 255), 0, kLong},
+                      NameCase{"OutsideCp932", "Café", 0, kBad},
+                      NameCase{"WithAnEmoji", "😀", 0, kBad}, NameCase{"WithASlash", "a/b", 0, kBad},
+                      NameCase{"WithABackslash", "a\\b", 0, kBad},
+                      NameCase{"WithATab", "a\tb", 0, kBad},
+                      NameCase{"DotDot", "..", 0, "そのグループ名は使えません．"}),
+    [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace tovi::test

@@ -1,0 +1,94 @@
+// What registration takes: a title, program path or icon path over 255 CP932 bytes, a title
+// whose log would be named beyond the file system's 255 bytes, and a text holding what the
+// catalogue cannot keep are refused where they are typed; texts at the limits pass.
+
+#include "registration_fixture.h"
+
+namespace tovi::test {
+namespace {
+
+enum class Field { Title, Program, Icon };
+
+struct LimitCase {
+    const char* name;
+    Field field;
+    std::string text;       // for the program, what follows its path
+    std::size_t padTo = 0;  // the text filled up with 'x' to this many bytes
+    const char* refusal;    // null: stored
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryLimit : public Registration, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(EntryLimit, IsRefusedWhereItIsTypedAndTheDialogReopensWithIt) {
+    const LimitCase& c = GetParam();
+    std::string text = c.field == Field::Program ? Game() + c.text : c.text;
+    if (c.padTo > text.size()) text.append(c.padTo - text.size(), 'x');
+    std::string title = c.field == Field::Title ? text : "ゲーム";
+    std::string program = c.field == Field::Program ? text : Game();
+    std::string icon = c.field == Field::Icon ? text : "";
+    QLineEdit* (GameRegisterDlg::*edit)() const =
+        c.field == Field::Title     ? &GameRegisterDlg::TitleEdit
+        : c.field == Field::Program ? &GameRegisterDlg::ProgramEdit
+                                    : &GameRegisterDlg::IconEdit;
+    Open();
+    Click(0);
+    std::vector<RegisterScript::Act> acts{
+        [&](GameRegisterDlg& d) { Enter(d, title, program, icon, "無", false); }};
+    if (c.refusal) {
+        acts.push_back([&](GameRegisterDlg& d) {
+            EXPECT_EQ(env.prompter.Take(), Texts{c.refusal});
+            EXPECT_EQ((d.*edit)()->text(), Q(text));
+            Cancel(d);
+        });
+    }
+    {
+        RegisterScript dialog(acts);
+        EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+    }
+    const GameSlot& slot = doc->Slot(0, 0);
+    ASSERT_EQ(slot.IsRegistered(), c.refusal == nullptr);
+    if (c.refusal) return;
+    EXPECT_EQ(slot.Title(), J(title));
+    EXPECT_EQ(slot.ProgramPath(), J(program));
+    if (!icon.empty()) {
+        EXPECT_EQ(slot.IconPath(), J(icon));
+    }
+    EXPECT_TRUE(Exists(LogOf(title)));
+    EXPECT_TRUE(env.prompter.Take().empty());
+}
+
+constexpr const char* kTitleBad = "タイトル名に使えない文字が含まれています";
+constexpr const char* kTitleLong = "タイトル名が長すぎます";
+constexpr const char* kProgramBad = "実行ファイル名に使えない文字が含まれています";
+constexpr const char* kProgramLong = "実行ファイル名が長すぎます";
+constexpr const char* kIconBad = "アイコンファイル名に使えない文字が含まれています";
+constexpr const char* kIconLong = "アイコンファイル名が長すぎます";
+
+// "<title>.Log" in the file system's form holds 255 bytes at most: 251 letters, or 83 kanji
+// of three bytes each.
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntryLimit,
+    ::testing::Values(LimitCase{"TitleOf251Letters", Field::Title, "", 251, nullptr},
+                      LimitCase{"TitleOf252Letters", Field::Title, "", 252, kTitleLong},
+                      LimitCase{"TitleOf83Kanji", Field::Title, Repeat("漢", 83), 0, nullptr},
+                      LimitCase{"TitleOf84Kanji", Field::Title, Repeat("漢", 84), 0, kTitleLong},
+                      LimitCase{"TitleOf256Bytes", Field::Title, Repeat("漢", 128), 0, kTitleLong},
+                      LimitCase{"TitleOutsideCp932", Field::Title, "Café", 0, kTitleBad},
+                      LimitCase{"TitleWithAnEmoji", Field::Title, "ゲーム😀", 0, kTitleBad},
+                      LimitCase{"TitleWithASlash", Field::Title, "a/b", 0, kTitleBad},
+                      LimitCase{"TitleWithABackslash", Field::Title, "a\\b", 0, kTitleBad},
+                      LimitCase{"TitleWithATab", Field::Title, "a\tb", 0, kTitleBad},
+                      LimitCase{"TitleDotDot", Field::Title, "..", 0, "そのタイトル名は使えません"},
+                      LimitCase{"TitleDot", Field::Title, ".", 0, "そのタイトル名は使えません"},
+                      LimitCase{"ProgramOf255Bytes", Field::Program, " ", 255, nullptr},
+                      LimitCase{"ProgramOf256Bytes", Field::Program, " ", 256, kProgramLong},
+                      LimitCase{"ProgramOutsideCp932", Field::Program, " é", 0, kProgramBad},
+                      LimitCase{"IconOf255Bytes", Field::Icon, "", 255, nullptr},
+                      LimitCase{"IconOf256Bytes", Field::Icon, "", 256, kIconLong},
+                      LimitCase{"IconOutsideCp932", Field::Icon, "/icons/é.ico", 0, kIconBad}),
+    [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace tovi::test
