@@ -43,8 +43,10 @@ bool ToviView::PlayManual(GameSlot& slot) {
     // button ends it, so however it closes the play is recorded and the launcher freed again.
     PlayingDialog dialog;
     dialog.exec();
-    play_->FinishPlay();
+    // The user has ended the play: what its recording says (a log that cannot be written, the
+    // disc asked out) comes after the play, as in Auto mode.
     playing_ = false;
+    play_->FinishPlay();
     field->SetSelectedStyle();
     ShowSlotPlays();
     return true;

@@ -3,6 +3,7 @@
 // way, saving the catalogue.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <functional>
 
 #include "launcher/catalogue/tovi_doc.h"
+#include "launcher/play/qt/playing_dialog.h"
 #include "launcher/res/command_ids.h"
 #include "launcher/shell/about_dlg.h"
 #include "launcher/shell/main_frame.h"
@@ -79,7 +81,7 @@ private:
 
 void EndTheSession(QWidget&) { ASSERT_EQ(std::raise(SIGTERM), 0); }
 
-enum class Up { About, Question, Message, Popup };
+enum class Up { About, Question, Message, Popup, AfterManualPlay, AfterAutoPlay };
 
 struct Case {
     Up up;
@@ -92,7 +94,9 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
     WriteCatalogue(folder, {{0, 0, "ゲームA", "", {60}}, {0, 1, "ゲームB", "", {30}}});
     BoxPrompter boxes;
     platform::Services shown{env.files, boxes, env.icons, env.clock};
-    ToviApp app(shown, folder.Executable(), &services);
+    PlayServices play{shown, processes, wait, cd, sleeper, prompt};
+    WriteGame("exit 0");
+    ToviApp app(shown, folder.Executable(), &play);
     TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
     ASSERT_TRUE(app.InitInstance());
     ToviDoc& catalogue = *app.Document();
@@ -145,6 +149,28 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
             EXPECT_EQ(script.Done(), steps);
             break;
         }
+        case Up::AfterManualPlay:
+        case Up::AfterAutoPlay: {
+            // The play cannot be written to its log: the message comes once the play is over.
+            chmod(logB.c_str(), 0444);
+            catalogue.SelectSlot(1);
+            bool manual = GetParam().up == Up::AfterManualPlay;
+            catalogue.Slot(0, 1).SetMode(manual ? 0 : 1);
+            std::vector<std::function<void(QWidget&)>> acts{EndTheSession};
+            if (manual)
+                acts.insert(acts.begin(), [](QWidget& w) {
+                    auto* playing = dynamic_cast<PlayingDialog*>(&w);
+                    ASSERT_NE(playing, nullptr);
+                    playing->Button()->click();
+                });
+            steps = acts.size();
+            WindowScript script(std::move(acts));
+            app.View()->OnCommand(res::ID_GAME_PLAY);
+            EXPECT_EQ(script.Done(), steps);
+            EXPECT_EQ(catalogue.Slot(0, 1).PlayCount(), 2) << "counted in memory";
+            said = {"申し訳ございません．\n\n【 ゲームB 】の履歴の記録に失敗しました."};
+            break;
+        }
     }
     EXPECT_EQ(boxes.texts, said);
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.Document() == nullptr; }, 5000));
@@ -162,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, SessionEnd,
                          testing::Values(Case{Up::About, "AboutBox"},
                                          Case{Up::Question, "Question"},
                                          Case{Up::Message, "MessageAfterACommand"},
-                                         Case{Up::Popup, "ContextMenu"}),
+                                         Case{Up::Popup, "ContextMenu"},
+                                         Case{Up::AfterManualPlay, "MessageAfterAManualPlay"},
+                                         Case{Up::AfterAutoPlay, "MessageAfterAnAutoPlay"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
