@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "unique_fd.h"
+
 namespace tovi::platform {
 
 class ByteSource {
@@ -32,18 +34,18 @@ private:
 // cannot block the launcher.
 class FileBytes final : public ByteSource {
 public:
-    // `path` in the file system's form. IsOpen() tells whether it could be opened.
+    // `path` in the file system's form, opened for reading; a link to a file is followed.
+    // IsOpen() tells whether it could be opened.
     explicit FileBytes(const std::string& path);
-    ~FileBytes() override;
-    FileBytes(const FileBytes&) = delete;
-    FileBytes& operator=(const FileBytes&) = delete;
+    // A regular file the caller opened.
+    explicit FileBytes(UniqueFd fd);
 
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_.IsOpen(); }
     std::uint64_t Size() const override { return size_; }
     std::optional<std::string> Read(std::uint64_t offset, std::size_t count) const override;
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
     std::uint64_t size_ = 0;
 };
 

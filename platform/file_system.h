@@ -2,10 +2,16 @@
 // Files and folders. Every path here is in the file system's own form (UTF-8 bytes as the
 // system gives them): the program folder stays as the system names it, and only names taken
 // from the catalogue (CP932) are converted, by whoever joins them to a folder.
+// Data is read and written only in regular files, each checked before it is opened and opened
+// without blocking: a FIFO or a device counts as a file that cannot be opened. A game's log is
+// never reached through a symbolic link in its last component (a linked folder is fine).
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "byte_source.h"
 
 namespace tovi::platform {
 
@@ -17,32 +23,44 @@ enum class FileKind {
     Other,
 };
 
+// How Save gave a file its new content.
+enum class SaveWay {
+    Atomically,  // replaced through a temporary file
+    InPlace,     // rewritten in place: the folder takes no new file
+    Failed,      // the file is as it was
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
     virtual FileKind Kind(const std::string& path) = 0;
-    // Whole content of an existing regular file opened for reading.
+    // Whole content of an existing regular file opened for reading; a link to one is followed.
     virtual std::optional<std::string> Read(const std::string& path) = 0;
     // Whole content of an existing regular file that is not a symbolic link: a file given by
     // the user or another installation that points elsewhere is not followed.
     virtual std::optional<std::string> ReadNoFollow(const std::string& path) = 0;
-    // Whole content of an existing regular file that can be opened for reading and writing;
-    // nothing is ever created.
-    virtual std::optional<std::string> ReadWritable(const std::string& path) = 0;
-    // Appends to an existing writable file and flushes it to disk. On failure the file keeps
-    // its old length.
+    // An existing regular file that can be opened for reading and writing, not a link, to read
+    // only the parts a reader needs; null when it cannot be opened. Nothing is ever created.
+    virtual std::unique_ptr<ByteSource> OpenWritable(const std::string& path) = 0;
+    // Appends to an existing writable file, not a link, and flushes it to disk. On failure the
+    // file keeps its old length.
     virtual bool Append(const std::string& path, std::string_view bytes) = 0;
-    // Creates an empty file, truncating one that exists.
+    // Creates an empty file, truncating a regular one that exists; never through a link.
     virtual bool CreateEmpty(const std::string& path) = 0;
     // Creates the file with these bytes, or truncates and fills one that exists, without
     // waiting for the disk (an Append flushes it). A link at the path is not followed.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;
-    // True when an existing regular file can be opened for writing.
+    // True when an existing regular file (or a link's target) can be opened for writing.
     virtual bool CanWrite(const std::string& path) = 0;
     // Replaces the file's content atomically: a temporary file in the same folder, flushed,
-    // then renamed over it. A crash leaves the old content or the new, never a mix.
+    // then renamed over it. A crash leaves the old content or the new, never a mix. A link at
+    // the path is replaced itself. The file keeps its permissions.
     virtual bool Replace(const std::string& path, std::string_view bytes) = 0;
+    // Gives an existing file new content as Replace does; a link at the path is followed and
+    // its target replaced. Where the target's folder takes no new file, or the new file could
+    // not keep the old one's permissions, the file is rewritten in place instead, flushed.
+    virtual SaveWay Save(const std::string& path, std::string_view bytes) = 0;
     // On failure *reason (when given) gets the system's reason in UTF-8.
     virtual bool MakeDirectory(const std::string& path, std::string* reason = nullptr) = 0;
     // Renames a file or folder; never replaces an existing target. On failure *reason (when
@@ -59,12 +77,13 @@ public:
     FileKind Kind(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
     std::optional<std::string> ReadNoFollow(const std::string& path) override;
-    std::optional<std::string> ReadWritable(const std::string& path) override;
+    std::unique_ptr<ByteSource> OpenWritable(const std::string& path) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool CreateEmpty(const std::string& path) override;
     bool Write(const std::string& path, std::string_view bytes) override;
     bool CanWrite(const std::string& path) override;
     bool Replace(const std::string& path, std::string_view bytes) override;
+    SaveWay Save(const std::string& path, std::string_view bytes) override;
     bool MakeDirectory(const std::string& path, std::string* reason) override;
     bool Move(const std::string& from, const std::string& to, std::string* reason) override;
     bool Remove(const std::string& path, std::string* reason) override;

@@ -1,13 +1,15 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 
+#include "fd_io.h"
 #include "file_system.h"
-#include "paths.h"
+#include "safe_save.h"
 
 namespace tovi::platform {
 namespace {
@@ -16,17 +18,13 @@ namespace {
 // even to root, as a read-only attribute is to an administrator.
 bool HasWriteBit(const struct stat& st) { return (st.st_mode & 0222) != 0; }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
+// An existing regular file; for writing only when it has a write bit.
+UniqueFd OpenExisting(const std::string& path, int access, Links links) {
+    UniqueFd fd = OpenRegular(path, access, links);
+    struct stat st {};
+    if (fd.IsOpen() && access != O_RDONLY && (::fstat(fd.Get(), &st) != 0 || !HasWriteBit(st)))
+        fd.Reset();
+    return fd;
 }
 
 std::optional<std::string> ReadAll(int fd) {
@@ -48,17 +46,15 @@ bool Failed(int error, std::string* reason) {
     return false;
 }
 
-// Opens an existing regular file; writable files only when `write` is set.
-int OpenExisting(const std::string& path, int flags, bool write) {
-    if (path.empty()) return -1;
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0) return -1;
+// The file a link at `path` leads to, or the path itself when it is no link.
+std::string LinkTarget(const std::string& path) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (write && !HasWriteBit(st))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string target = real;
+    ::free(real);
+    return target;
 }
 
 }  // namespace
@@ -73,91 +69,79 @@ FileKind LinuxFileSystem::Kind(const std::string& path) {
 }
 
 std::optional<std::string> LinuxFileSystem::Read(const std::string& path) {
-    int fd = OpenExisting(path, O_RDONLY, false);
-    if (fd < 0) return std::nullopt;
-    auto content = ReadAll(fd);
-    ::close(fd);
-    return content;
+    UniqueFd fd = OpenExisting(path, O_RDONLY, Links::Follow);
+    if (!fd.IsOpen()) return std::nullopt;
+    return ReadAll(fd.Get());
 }
 
 std::optional<std::string> LinuxFileSystem::ReadNoFollow(const std::string& path) {
-    // Without blocking: a FIFO in the link's place must not hold the launcher in open().
-    int fd = OpenExisting(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, false);
-    if (fd < 0) return std::nullopt;
-    auto content = ReadAll(fd);
-    ::close(fd);
-    return content;
+    UniqueFd fd = OpenExisting(path, O_RDONLY, Links::Refuse);
+    if (!fd.IsOpen()) return std::nullopt;
+    return ReadAll(fd.Get());
 }
 
-std::optional<std::string> LinuxFileSystem::ReadWritable(const std::string& path) {
-    int fd = OpenExisting(path, O_RDWR, true);
-    if (fd < 0) return std::nullopt;
-    auto content = ReadAll(fd);
-    ::close(fd);
-    return content;
+std::unique_ptr<ByteSource> LinuxFileSystem::OpenWritable(const std::string& path) {
+    UniqueFd fd = OpenExisting(path, O_RDWR, Links::Refuse);
+    if (!fd.IsOpen()) return nullptr;
+    auto bytes = std::make_unique<FileBytes>(std::move(fd));
+    return bytes->IsOpen() ? std::move(bytes) : nullptr;
 }
 
 bool LinuxFileSystem::Append(const std::string& path, std::string_view bytes) {
-    int fd = OpenExisting(path, O_RDWR, true);
-    if (fd < 0) return false;
-    off_t oldEnd = ::lseek(fd, 0, SEEK_END);
-    bool ok = oldEnd >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    UniqueFd fd = OpenExisting(path, O_RDWR, Links::Refuse);
+    if (!fd.IsOpen()) return false;
+    off_t oldEnd = ::lseek(fd.Get(), 0, SEEK_END);
+    bool ok = oldEnd >= 0 && WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0;
     if (!ok && oldEnd >= 0) {
         // Leave no torn record behind: the next reader would misplace every later one.
-        if (::ftruncate(fd, oldEnd) == 0) ::fsync(fd);
+        if (::ftruncate(fd.Get(), oldEnd) == 0) ::fsync(fd.Get());
     }
-    ::close(fd);
     return ok;
 }
 
 bool LinuxFileSystem::CreateEmpty(const std::string& path) {
     if (path.empty()) return false;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !HasWriteBit(st)) return false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    if (::lstat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !HasWriteBit(st))) return false;
+    UniqueFd fd(::open(path.c_str(),
+                       O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    bool ok = ::fsync(fd.Get()) == 0;
+    return ::close(fd.Release()) == 0 && ok;
 }
 
 bool LinuxFileSystem::Write(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return false;
+    UniqueFd fd(::open(path.c_str(),
+                       O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && WriteAll(fd, bytes);
-    return ::close(fd) == 0 && ok;
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    bool ok = WriteAll(fd.Get(), bytes);
+    return ::close(fd.Release()) == 0 && ok;
 }
 
 bool LinuxFileSystem::CanWrite(const std::string& path) {
-    int fd = OpenExisting(path, O_WRONLY, true);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
+    return OpenExisting(path, O_WRONLY, Links::Follow).IsOpen();
 }
 
 bool LinuxFileSystem::Replace(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return false;
-    std::string folder = FolderPart(path);
-    if (folder.empty()) folder = ".";
-    std::string tmp = folder + "/.tovi-save-XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
+    return ReplaceAtomically(path, bytes) == ReplaceOutcome::Replaced;
+}
+
+SaveWay LinuxFileSystem::Save(const std::string& path, std::string_view bytes) {
+    std::string target = LinkTarget(path);
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return SaveWay::Failed;
+    switch (ReplaceAtomically(target, bytes)) {
+        case ReplaceOutcome::Replaced:
+            return SaveWay::Atomically;
+        case ReplaceOutcome::FolderRefused:
+        case ReplaceOutcome::ModeNotKept:
+            return RewriteInPlace(target, bytes) ? SaveWay::InPlace : SaveWay::Failed;
+        case ReplaceOutcome::Failed:
+            break;
     }
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return SaveWay::Failed;
 }
 
 bool LinuxFileSystem::MakeDirectory(const std::string& path, std::string* reason) {

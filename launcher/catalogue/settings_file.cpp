@@ -17,6 +17,9 @@ constexpr const char* kSaveFailed = "設定ファイルの保存に失敗しま�
 constexpr const char* kSaveWithheld =
     "[Tovi.ini]ファイルを読み込めなかったため, 設定ファイルを保存しませんでした.\n\n"
     "元のファイルはそのまま残っています.";
+constexpr const char* kSavedInPlace =
+    "設定ファイルを安全な方法で保存できなかったため, [Tovi.ini]を直接書き換えて保存しました.\n\n"
+    "[Tovi.ini]のあるフォルダに書き込めるか確認してください.";
 
 // A value as it may stand on one line: never a line break, never more than a reader takes, so
 // one odd value cannot shift every line after it.
@@ -106,8 +109,9 @@ bool ToviDoc::LoadSettings() {
         groupNames_[static_cast<std::size_t>(g)] = platform::Cp932("無題") + number;
     }
     Say(kIniNotFound);
+    if (LoadingStopped()) return false;
     files.CreateEmpty(iniPath_);
-    for (int g = 0; g < kGroupCount; ++g) CreateGroupFolder(g);
+    for (int g = 0; g < kGroupCount && !LoadingStopped(); ++g) CreateGroupFolder(g);
     return false;
 }
 
@@ -132,7 +136,13 @@ bool ToviDoc::WriteSettingsFile() {
     std::string content;
     content.reserve(32 * 1024);
     for (int g = 0; g < kGroupCount; ++g) WriteGroupBlock(content, g);
-    return files.Replace(iniPath_, content);
+    platform::SaveWay way = files.Save(iniPath_, content);
+    // A torn file after a crash is possible from now on: the user hears it once a run.
+    if (way == platform::SaveWay::InPlace && !toldInPlace_) {
+        toldInPlace_ = true;
+        Say(kSavedInPlace);
+    }
+    return way != platform::SaveWay::Failed;
 }
 
 }  // namespace tovi

@@ -18,7 +18,8 @@ std::array<T, sizeof...(I)> MakeArray(Make&& make, std::index_sequence<I...>) {
 }
 }  // namespace
 
-ToviDoc::ToviDoc(platform::Services& env, const std::string& executablePath)
+ToviDoc::ToviDoc(platform::Services& env, const std::string& executablePath,
+                 std::function<bool()> stopLoading)
     : env_(&env),
       slots_(MakeArray<std::array<GameSlot, kSlotsPerGroup>>(
           [&] {
@@ -26,7 +27,8 @@ ToviDoc::ToviDoc(platform::Services& env, const std::string& executablePath)
                                          std::make_index_sequence<kSlotsPerGroup>());
           },
           std::make_index_sequence<kGroupCount>())),
-      clip_(env) {
+      clip_(env),
+      stopLoading_(std::move(stopLoading)) {
     InitPaths(executablePath);
     if (!LoadSettings()) {
         // Nothing was read: every slot is empty, with no drive at all.
@@ -35,10 +37,19 @@ ToviDoc::ToviDoc(platform::Services& env, const std::string& executablePath)
     }
     for (int g = 0; g < kGroupCount; ++g)
         for (auto& slot : slots_[static_cast<std::size_t>(g)])
-            if (slot.IsRegistered()) LoadSlotHistory(slot, GroupFolder(g));
+            if (slot.IsRegistered() && !LoadingStopped()) LoadSlotHistory(slot, GroupFolder(g));
+    LoadingStopped();
+    stopLoading_ = nullptr;  // only the start-up can be stopped
 }
 
-ToviDoc::~ToviDoc() { SaveSettings(); }
+ToviDoc::~ToviDoc() {
+    if (!stopped_) SaveSettings();
+}
+
+bool ToviDoc::LoadingStopped() {
+    if (!stopped_ && stopLoading_) stopped_ = stopLoading_();
+    return stopped_;
+}
 
 void ToviDoc::Say(const char* utf8Text) const { env_->prompter.Show(platform::Cp932(utf8Text)); }
 
@@ -85,8 +96,13 @@ bool ToviDoc::CreateGroupFolder(int g, std::string* reason) {
 }
 
 bool ToviDoc::IsGroupNameFree(const std::string& name, int except) {
+    // Compared as the file system will see them: CP932 holds some characters twice (0x81E0 and
+    // 0x8790 are both "≒"), and two such names would share one folder. Bytes that are not CP932
+    // name no folder and are compared as they are.
+    auto asFolder = [](const std::string& n) { return platform::Cp932ToUtf8(n).value_or(n); };
+    std::string wanted = asFolder(name);
     for (int g = 0; g < kGroupCount; ++g) {
-        if (g != except && groupNames_[static_cast<std::size_t>(g)] == name) {
+        if (g != except && asFolder(groupNames_[static_cast<std::size_t>(g)]) == wanted) {
             Say(kGroupLoaded);
             return false;
         }

@@ -4,6 +4,7 @@
 // Creating it loads "Tovi.ini" and every game's history; destroying it writes "Tovi.ini".
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,11 @@ inline constexpr std::size_t kMaxGroupName = kMaxSettingsLine - 1;
 
 class ToviDoc {
 public:
-    // `executablePath` is the running program's full path, as the file system names it.
-    ToviDoc(platform::Services& env, const std::string& executablePath);
+    // `executablePath` is the running program's full path, as the file system names it. Once
+    // `stopLoading` says so (the session ended while a start-up message was up), loading stops:
+    // nothing more is read, created or shown, and the document writes nothing at its end.
+    ToviDoc(platform::Services& env, const std::string& executablePath,
+            std::function<bool()> stopLoading = {});
     ~ToviDoc();
     ToviDoc(const ToviDoc&) = delete;
     ToviDoc& operator=(const ToviDoc&) = delete;
@@ -122,6 +126,8 @@ private:
         return static_cast<std::size_t>(i >= 0 && i < count ? i : 0);
     }
     void InitPaths(const std::string& executablePath);
+    // Asks whether the start-up has been stopped; once it has, the answer stays.
+    bool LoadingStopped();
     bool WriteSettingsFile();
     void Say(const char* utf8Text) const;
     // `except` is a group left out of the comparison, or -1.
@@ -148,6 +154,9 @@ private:
     // that folder moves, and kept when the group is replaced.
     std::string clipFolder_;
     bool settingsUnreadable_ = false;
+    bool toldInPlace_ = false;  // the user knows "Tovi.ini" is no longer saved atomically
+    std::function<bool()> stopLoading_;
+    bool stopped_ = false;
 };
 
 }  // namespace tovi

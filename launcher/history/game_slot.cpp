@@ -33,8 +33,8 @@ std::span<const PlayRecord> GameSlot::Plays() const {
 
 bool GameSlot::LoadHistory() {
     auto path = LogPath();
-    auto content = path ? env_->files.ReadWritable(*path) : std::nullopt;
-    auto count = content ? play_log::CountFromTail(*content) : std::nullopt;
+    auto log = path ? env_->files.OpenWritable(*path) : nullptr;
+    auto count = log ? play_log::CountFromTail(*log) : std::nullopt;
     if (count) {
         // A negative count is no count of plays; it would also size the table below zero.
         playCount_ = std::max(*count, 0);
@@ -42,12 +42,13 @@ bool GameSlot::LoadHistory() {
         Say(kPlayCountFailed);
     }
     AllocHistory();
+    int wanted = std::min(playCount_, capacity_);
+    auto content = log ? play_log::ReadRecordBytes(*log, wanted) : std::nullopt;
     if (!content) {
         Say(kHistoryLoadFailed);
         return false;
     }
     platform::LineReader reader(*content, play_log::kMaxLine);
-    int wanted = std::min(playCount_, capacity_);
     int read = 0;
     for (; read < wanted; ++read) {
         auto l1 = reader.Next(), l2 = reader.Next(), l3 = reader.Next(), l4 = reader.Next();

@@ -65,9 +65,10 @@ public:
     void SetMode(int mode) { entry_.mode = mode; }
     void SetFolder(const std::string& path) { folder_ = path; }
 
-    // Reads the log once: the play count from its last four bytes, a table with room for
-    // kHistoryHeadroom more plays, and the records. False when the log cannot be read (the
-    // user is told, and the slot keeps its count with an empty table).
+    // Opens the log once: the play count from its last four bytes, a table with room for
+    // kHistoryHeadroom more plays, and the records, read no further than they can reach. False
+    // when the log cannot be read or held in memory (the user is told, and the slot keeps its
+    // count with an empty table).
     bool LoadHistory();
     // A table with room for the plays counted and kHistoryHeadroom more; false for an empty
     // slot or when memory is short (said to the user).

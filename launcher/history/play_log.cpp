@@ -1,6 +1,8 @@
 #include "play_log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "platform/line_reader.h"
 
@@ -78,10 +80,29 @@ bool ReadsBack(const PlayRecord& r, int number) {
 }
 
 std::optional<int> CountFromTail(std::string_view content) {
-    if (content.empty()) return 0;
-    if (content.size() < 4) return std::nullopt;
-    platform::LineReader reader(content, kMaxLine, content.size() - 4);
+    return CountFromTail(platform::MemoryBytes(content));
+}
+
+std::optional<int> CountFromTail(const platform::ByteSource& log) {
+    std::uint64_t size = log.Size();
+    if (size == 0) return 0;
+    if (size < 4) return std::nullopt;
+    auto tail = log.Read(size - 4, 4);
+    if (!tail) return std::nullopt;
+    platform::LineReader reader(*tail, kMaxLine);
     return platform::AtoiAt(reader.Next().value_or(""), 0);
+}
+
+std::optional<std::string> ReadRecordBytes(const platform::ByteSource& log, int records) {
+    // A line takes at most kMaxLine bytes and its end, a CR with the byte after it.
+    constexpr std::uint64_t kMostPerRecord = 5 * (kMaxLine + 2);
+    std::uint64_t want =
+        static_cast<std::uint64_t>(std::clamp(records, 0, kMaxPlays)) * kMostPerRecord;
+    try {
+        return log.Read(0, static_cast<std::size_t>(std::min(log.Size(), want)));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace tovi::play_log

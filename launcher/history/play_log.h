@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/byte_source.h"
 #include "play_record.h"
 
 namespace tovi::play_log {
@@ -36,5 +37,12 @@ bool ReadsBack(const PlayRecord& r, int number);
 
 // The count held in the last four bytes; nullopt for a file of 1 to 3 bytes. 0 for an empty one.
 std::optional<int> CountFromTail(std::string_view content);
+// The same read from the log's last four bytes alone, nullopt too when they cannot be read.
+std::optional<int> CountFromTail(const platform::ByteSource& log);
+
+// The log's bytes from its start that `records` five-line records can take up at most (all of a
+// shorter log), so a log of gigabytes is read no further than its plays need; nullopt when
+// they cannot be read or memory for them cannot be had.
+std::optional<std::string> ReadRecordBytes(const platform::ByteSource& log, int records);
 
 }  // namespace tovi::play_log

@@ -62,6 +62,12 @@ bool GameSlot::RenameLog(const std::string& newTitle) {
     std::string title = Fit(newTitle, kTitleField);
     auto oldPath = LogPath();
     auto newPath = LogPathFor(title);
+    if (oldPath && oldPath == newPath) {
+        // Another spelling of the same name (CP932 holds some characters twice): the game's own
+        // log already bears it.
+        entry_.title = title;
+        return true;
+    }
     if (newPath && env_->files.Kind(*newPath) != platform::FileKind::Missing) {
         if (!env_->prompter.Ask(platform::Cp932Sub(kRecreateQuestion, title))) return false;
         entry_.title = title;

@@ -59,5 +59,5 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
                      [&tovi](QSessionManager&) { tovi.OnTerminationRequest(); });
     if (!tovi.InitInstance()) return 1;
-    return app.exec();
+    return tovi.Exec();
 }

@@ -1,7 +1,7 @@
 #include "tovi_app.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 #include "about_dlg.h"
@@ -11,6 +11,7 @@
 #include "main_frame.h"
 #include "platform/cp932.h"
 #include "platform/paths.h"
+#include "platform/safe_save.h"
 
 namespace tovi {
 namespace {
@@ -18,26 +19,58 @@ constexpr const char* kCaption = "[Tovi] - The Game Launcher -";
 constexpr const char* kAlreadyRunning =
     "Ｔｏｖｉ は既に起動しています．\n\n"
     "同じフォルダの Ｔｏｖｉ を二つ同時に起動することはできません．";
+constexpr const char* kLockUnusable =
+    "[Tovi.lock]を使用できないため, Ｔｏｖｉ を起動できません．\n\n"
+    "[Tovi.lock]がファイル以外のもの(リンクなど)になっている場合は, 削除してから起動してください．";
+// How often the end looks again whether the nested loops have returned.
+constexpr int kEndRetryMs = 10;
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 }  // namespace
 
 ToviApp::ToviApp(platform::Services& env, std::string executablePath, PlayServices* play,
                  DialogServices* dialogs)
-    : env_(env), exePath_(std::move(executablePath)), play_(play), dialogs_(dialogs) {}
+    : env_(env),
+      prompter_(env.prompter),
+      docEnv_{env.files, prompter_, env.icons, env.clock},
+      exePath_(std::move(executablePath)),
+      play_(play),
+      dialogs_(dialogs) {}
 
 ToviApp::~ToviApp() { EndRun(); }
 
 ToviView* ToviApp::View() const { return frame_ ? frame_->View() : nullptr; }
 
-bool ToviApp::InitInstance() {
-    if (lock_.Acquire(platform::ContainingFolder(exePath_)) == InstanceLock::Result::Taken) {
-        env_.prompter.Show(platform::Cp932(kAlreadyRunning));
-        return false;
+bool ToviApp::TakeLock() {
+    std::string folder = platform::ContainingFolder(exePath_);
+    switch (lock_.Acquire(folder)) {
+        case InstanceLock::Result::Held:
+            // No other launcher is saving here: what a killed save of the launcher's left goes.
+            platform::RemoveSaveLeftovers(folder, [](std::string_view file) {
+                return file.empty() || file == "Tovi.ini" || file.ends_with(".tvg");
+            });
+            return true;
+        case InstanceLock::Result::Unneeded:
+            return true;
+        case InstanceLock::Result::Taken:
+            env_.prompter.Show(platform::Cp932(kAlreadyRunning));
+            return false;
+        case InstanceLock::Result::Unusable:
+            env_.prompter.Show(platform::Cp932(kLockUnusable));
+            return false;
     }
+    return false;
+}
+
+bool ToviApp::InitInstance() {
+    outerLevel_ = LoopLevel();
+    if (!TakeLock() || startUpEnded_) return false;
     QGuiApplication::setWindowIcon(AppIcon());
     // The document first: its messages about the settings file come before any window.
-    doc_ = std::make_unique<ToviDoc>(env_, exePath_);
-    if (endRequested_) {
-        // The session ended while the document's messages were up: save and go.
+    doc_ = std::make_unique<ToviDoc>(docEnv_, exePath_, [this] { return startUpEnded_; });
+    if (startUpEnded_) {
+        // The session ended while the document's messages were up: it stopped loading and
+        // writes nothing, so the files stay as this run found them.
         doc_.reset();
         return false;
     }
@@ -55,6 +88,12 @@ bool ToviApp::InitInstance() {
     return true;
 }
 
+int ToviApp::Exec() {
+    // The run ends from the application's own loop, one level below the start-up's.
+    outerLevel_ = LoopLevel() + 1;
+    return QApplication::exec();
+}
+
 bool ToviApp::OnAppCommand(int id) {
     if (id != res::ID_APP_ABOUT) return false;
     OnAppAbout();
@@ -68,17 +107,33 @@ void ToviApp::OnAppAbout() {
 
 void ToviApp::OnTerminationRequest() {
     if (!frame_) {
-        // Still starting: the start-up ends as soon as the document is complete.
-        endRequested_ = true;
+        startUpEnded_ = true;
+        prompter_.Silence();
+        modals_.CloseAll();
         return;
     }
-    // Refused while a game is played (the user is told why): the catalogue is saved now all the
-    // same, so nothing is lost if the session ends the program regardless. The play itself is
-    // recorded when the game ends.
-    if (!frame_->close() && doc_) doc_->SaveSettings();
+    if (ending_) return;
+    ToviView* view = View();
+    if (view && view->PlayInProgress()) {
+        // Refused while a game is played (the user is told why): the catalogue is saved now all
+        // the same, so nothing is lost if the session ends the program regardless. The play
+        // itself is recorded when the game ends.
+        if (!frame_->close() && doc_) doc_->SaveSettings();
+        return;
+    }
+    ending_ = true;
+    prompter_.Silence();
+    modals_.CloseAll();
+    frame_->close();
 }
 
 void ToviApp::OnFrameClosed() {
+    // A close can be carried out inside a modal window's loop: the frame, the view and the
+    // document outlive it, and the run ends once every nested loop has returned.
+    if (LoopLevel() > outerLevel_) {
+        QTimer::singleShot(kEndRetryMs, this, &ToviApp::OnFrameClosed);
+        return;
+    }
     EndRun();
     QCoreApplication::quit();
 }

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "instance_lock.h"
+#include "modal_windows.h"
 #include "platform/services.h"
+#include "quiet_prompter.h"
 
 namespace tovi {
 
@@ -29,8 +31,12 @@ public:
 
     // True when the main window is up; false to end the program.
     bool InitInstance();
+    // Runs the application's event loop until the launcher has ended.
+    int Exec();
     void OnAppAbout();
-    // Ends the launcher the normal way, as closing its window does.
+    // The session ends: the launcher closes the normal way, once every modal window it shows
+    // has been closed. During the start-up it ends at once and touches no file; while a game is
+    // played it stays, and the catalogue is saved now.
     void OnTerminationRequest();
 
     ToviDoc* Document() const { return doc_.get(); }
@@ -39,17 +45,23 @@ public:
 
 private:
     bool OnAppCommand(int id);
+    bool TakeLock();
     void OnFrameClosed();
     void EndRun();
 
     platform::Services& env_;
+    QuietPrompter prompter_;
+    platform::Services docEnv_;  // the document's: its messages go quiet once the session ends
     std::string exePath_;
     PlayServices* play_;
     DialogServices* dialogs_;
     InstanceLock lock_;
+    ModalWindows modals_;
     std::unique_ptr<ToviDoc> doc_;
     std::unique_ptr<MainFrame> frame_;
-    bool endRequested_ = false;
+    int outerLevel_ = 0;         // the event loop level the run ends from
+    bool startUpEnded_ = false;  // the session ended during the start-up
+    bool ending_ = false;        // the session ended: the launcher is closing
 };
 
 }  // namespace tovi

@@ -154,6 +154,7 @@ private:
     bool playing_ = false;            // a manual-mode play waits for the user
     bool slotChosen_ = false;         // a game button has been clicked in this run
     bool refusingClose_ = false;      // the refusal is on screen
+    bool lastPlayLookedFor_ = false;  // the journal of the last run has been looked at
     PlayServices* playServices_;      // null: no game can be started, nothing installed
     std::unique_ptr<GamePlay> play_;  // null: no game can be started
     DialogServices* dialogs_;         // null: no dialog command acts

@@ -17,6 +17,11 @@ constexpr const char* kStillPlaying =
 void ToviView::OnPlay() {
     // A second play, from a second click or a context menu during an Auto-mode wait, is refused.
     if (PlayInProgress()) return;
+    // A play left over from the last run comes first: a new play would write its journal over.
+    if (!lastPlayLookedFor_) {
+        TakeUpLastPlay();
+        if (PlayInProgress()) return;
+    }
     doc_->EnterProgramFolder();
     GameSlot& slot = doc_->CurrentSlot();
     if (slot.ProgramPath().empty() || !play_) return;
@@ -29,7 +34,8 @@ void ToviView::OnPlay() {
 }
 
 void ToviView::TakeUpLastPlay() {
-    if (!play_ || PlayInProgress()) return;
+    if (!play_ || PlayInProgress() || lastPlayLookedFor_) return;
+    lastPlayLookedFor_ = true;
     auto slotAt = [this](int g, int s) -> GameSlot& { return doc_->Slot(g, s); };
     if (play_->TakeUpLastPlay(slotAt) != GamePlay::LastPlay::Running) return;
     // The play's group and slot are shown as in a play started here.
@@ -64,8 +70,10 @@ void ToviView::LetTheUserEndThePlay() {
     // button ends it, so however it closes the play is recorded and the launcher freed again.
     PlayingDialog dialog;
     dialog.exec();
-    play_->FinishPlay();
+    // The user has ended the play: what its recording says (a log that cannot be written, the
+    // disc asked out) comes after the play, as in Auto mode.
     playing_ = false;
+    play_->FinishPlay();
     field->SetSelectedStyle();
     ShowSlotPlays();
     FitAfterPlay();

@@ -78,6 +78,20 @@ TEST_F(CatalogueTest, GroupNamesMustBeUniqueByteForByte) {
     EXPECT_TRUE(d.IsGroupNameFree(J("アクション2")));
 }
 
+TEST_F(CatalogueTest, GroupNamesThatNameOneFolderAreTaken) {
+    InstallSample();
+    ToviDoc& d = Open();
+    // CP932 holds "≒" at 0x81E0 and 0x8790, "纊" at 0xED40 and 0xFA5C: one folder name each.
+    d.SetGroupName(2, "\x81\xE0");
+    d.SetGroupName(3, "\xED\x40");
+    for (const char* twin : {"\x87\x90", "\xFA\x5C"}) {
+        EXPECT_FALSE(d.IsGroupNameFree(twin)) << U(twin);
+        EXPECT_EQ(env.prompter.Take(),
+                  std::vector<std::string>{"このグループは既に読み込まれています."});
+    }
+    EXPECT_TRUE(d.IsGroupNameFree("\x81\xE1"));
+}
+
 TEST_F(CatalogueTest, ClearAndReloadAGroupKeepTheLogsAndReadThemAgain) {
     InstallSample();
     WriteFile(folder / "アクション/ソフト表示.Log", kRecords);

@@ -1,10 +1,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "document_fixture.h"
+#include "tests/support/ordinary_user.h"
 
 namespace tovi::test {
 namespace {
@@ -140,6 +142,38 @@ TEST_F(CatalogueTest, AnUnreadableFileStartsEmptyAndIsNeverOverwritten) {
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("保存しませんでした"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(Ini()));
+}
+
+TEST_F(CatalogueTest, ASettingsFileThatIsAFifoIsUnreadableAndNothingWaitsOnIt) {
+    ASSERT_EQ(mkfifo(Ini().c_str(), 0644), 0);
+    alarm(20);  // a launcher waiting on the FIFO ends the test run
+    ToviDoc& d = Open();
+    EXPECT_EQ(
+        env.prompter.Take(),
+        std::vector<std::string>{"[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
+    EXPECT_TRUE(d.SettingsUnreadable());
+    Close();
+    alarm(0);
+    EXPECT_EQ(env.prompter.Take().size(), 1u) << "the save is withheld";
+    EXPECT_TRUE(std::filesystem::is_fifo(Ini()));
+}
+
+TEST_F(CatalogueTest, InAFolderTheUserMayNotWriteTheSettingsAreRewrittenInPlaceSaidOnce) {
+    InstallSample();
+    ToviDoc& d = Open();
+    chmod(folder.Path().c_str(), 0555);
+    OrdinaryUser user;
+    d.SetGroupName(5, J("変更後"));
+    EXPECT_TRUE(d.SaveAfterChange());
+    EXPECT_EQ(env.prompter.Take(),
+              std::vector<std::string>{"設定ファイルを安全な方法で保存できなかったため, "
+                                       "[Tovi.ini]を直接書き換えて保存しました.\n\n"
+                                       "[Tovi.ini]のあるフォルダに書き込めるか確認してください."});
+    EXPECT_NE(ReadFile(Ini()).find(J("@変更後\n")), std::string::npos);
+    d.SetGroupName(6, J("終了時"));
+    Close();
+    EXPECT_TRUE(env.prompter.Take().empty()) << "once a run is enough";
+    EXPECT_NE(ReadFile(Ini()).find(J("@終了時\n")), std::string::npos);
 }
 
 TEST_F(CatalogueTest, ASettingsFileGoneAtExitIsReportedAndNotWritten) {

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include "launcher/play/play_journal.h"
 #include "launcher/res/command_ids.h"
 #include "launcher/shell/tovi_app.h"
 #include "launcher/view/group_tab.h"
@@ -63,6 +64,33 @@ TEST_F(LastPlayWindow, ARunningGameIsTakenUpWithItsGroupAndSlotShown) {
     EXPECT_EQ(Statistics()[3], "  2");
     EXPECT_FALSE(Exists(Journal()));
     EXPECT_EQ(Runs(), 1) << "the game was not started again";
+}
+
+TEST_F(LastPlayWindow, APlayStartedBeforeTheLookHasTheLeftOverPlayRecordedFirst) {
+    WriteGame("exit 0");
+    Open({{0, 0, "ゲームA", "", {60}}, {1, 3, "ゲームB", "", {30}}});
+    // What a launcher killed during a play of ゲームB left, its game ended since.
+    std::string bootId = ReadFile("/proc/sys/kernel/random/boot_id");
+    bootId.pop_back();
+    PlayJournal left;
+    left.group = 1;
+    left.slot = 3;
+    left.title = doc->Slot(1, 3).Title();
+    left.logPath = doc->Slot(1, 3).LogPath().value_or("");
+    left.start = DateTimeStamp{2, 50, 0, 2024, 10, 27, 0};
+    left.steadyStart = 1'000'000'000;
+    left.waitsForGame = true;
+    platform::ProcessIdentity game{4321, 77, bootId};
+    WriteFile(Journal(), FormatJournalHead(left) + FormatJournalGame(game) +
+                             platform::FormatKeeperNote({game, 1730001000, 61'000'000'000}));
+    Click(0);
+    Click(0);  // plays ゲームA before the window's own look at the journal has come
+    EXPECT_EQ(doc->Slot(1, 3).PlayCount(), 2) << "the left-over play";
+    EXPECT_EQ(doc->Slot(0, 0).PlayCount(), 2) << "the new play";
+    EXPECT_EQ(env.prompter.Take().size(), 1u);  // the left-over play was recorded
+    EXPECT_FALSE(Exists(Journal()));
+    view->TakeUpLastPlay();  // the window's own look comes later and finds nothing more
+    EXPECT_EQ(doc->Slot(1, 3).PlayCount(), 2);
 }
 
 TEST_F(LastPlayWindow, TheLauncherLooksForTheLastPlayOnceItsWindowShows) {

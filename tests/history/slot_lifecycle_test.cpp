@@ -109,6 +109,17 @@ TEST_F(SlotLifecycleTest, RenameToATakenTitleAsksNoKeepsAllYesStartsItAnew) {
                              "【 読専 】 作成に失敗しました．"}));
 }
 
+TEST_F(SlotLifecycleTest, RenameToAnotherSpellingOfTheSameNameKeepsTheGamesOwnLog) {
+    // 0x81E0 and 0x8790 are both "≒", one file name on disk.
+    ASSERT_TRUE(slot.RenameLog("A\x81\xE0"));
+    ASSERT_EQ(ReadFile(Log("A≒")), kRecord);
+    EXPECT_TRUE(slot.RenameLog("A\x87\x90"));
+    EXPECT_EQ(slot.Title(), "A\x87\x90");
+    EXPECT_EQ(slot.PlayCount(), 1);
+    EXPECT_EQ(ReadFile(Log("A≒")), kRecord);
+    EXPECT_TRUE(Said().empty()) << "no question about a log that is the game's own";
+}
+
 TEST_F(SlotLifecycleTest, InitHistoryAsksThenEmptiesTheLogAndTheCount) {
     env.prompter.Answer({false, true});
     EXPECT_FALSE(slot.InitHistory());

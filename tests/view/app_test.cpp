@@ -5,6 +5,8 @@
 
 #include <QTest>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 
 #include "launcher/catalogue/tovi_doc.h"
 #include "launcher/res/command_ids.h"
@@ -13,6 +15,7 @@
 #include "launcher/shell/tovi_app.h"
 #include "launcher/view/group_tab.h"
 #include "launcher/view/tovi_view.h"
+#include "tests/support/catalogue_writer.h"
 #include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
@@ -108,7 +111,9 @@ TEST_F(App, TheSessionsEndClosesTheLauncherTheNormalWay) {
     EXPECT_EQ(ReadFile(folder / "Tovi.ini").rfind(J("@無題01\n"), 0), 0u);
 }
 
-TEST_F(App, TheSessionsEndDuringAStartUpMessageEndsTheStartUpAndSaves) {
+// The start-up ends at once: no further message, and the program folder stays as it was found
+// (the lock aside), so the next start finds it as this one did.
+TEST_F(App, TheSessionsEndDuringAStartUpMessageEndsTheStartUpAtOnceTouchingNoFile) {
     platform::Services services = Services();
     ToviApp app(services, folder.Executable());
     TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
@@ -117,7 +122,28 @@ TEST_F(App, TheSessionsEndDuringAStartUpMessageEndsTheStartUpAndSaves) {
     EXPECT_EQ(prompter.texts, std::vector<std::string>{kIniMissing});
     EXPECT_EQ(app.Frame(), nullptr);
     EXPECT_EQ(app.Document(), nullptr);
-    EXPECT_EQ(ReadFile(folder / "Tovi.ini").rfind(J("@無題01\n"), 0), 0u);
+    EXPECT_FALSE(Exists(folder / "Tovi.ini"));
+    EXPECT_FALSE(Exists(folder / "無題01"));
+}
+
+TEST_F(App, TheSessionsEndDuringTheMessagesOfMissingLogsShowsNoMoreOfThem) {
+    WriteCatalogue(
+        folder, {{0, 0, "ゲームA", "", {}}, {0, 1, "ゲームB", "", {}}, {3, 2, "ゲームC", "", {}}});
+    for (const char* log :
+         {"グループ1/ゲームA.Log", "グループ1/ゲームB.Log", "グループ4/ゲームC.Log"})
+        std::remove((folder / log).c_str());
+    std::string ini = ReadFile(folder / "Tovi.ini");
+    platform::Services services = Services();
+    ToviApp app(services, folder.Executable());
+    TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
+    prompter.signalWhileShown = true;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(prompter.texts,
+              std::vector<std::string>{
+                  "申し訳ございません．\n\n【 ゲームA 】 プレイ回数のロードに失敗しました．"});
+    EXPECT_EQ(app.Document(), nullptr);
+    EXPECT_EQ(ReadFile(folder / "Tovi.ini"), ini);
+    EXPECT_FALSE(Exists(folder / "グループ1/ゲームA.Log"));
 }
 
 TEST_F(App, ASecondLauncherOnTheSameFolderIsRefusedWithAMessage) {
@@ -136,6 +162,43 @@ TEST_F(App, ASecondLauncherOnTheSameFolderIsRefusedWithAMessage) {
     TempFolder other;
     ToviApp third(services, other.Executable());
     EXPECT_TRUE(third.InitInstance());
+}
+
+TEST_F(App, ALockFileThatCannotHoldTheLockRefusesTheStartWithAMessage) {
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "Tovi.lock");
+    platform::Services services = Services();
+    ToviApp app(services, folder.Executable());
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.Document(), nullptr);
+    EXPECT_EQ(prompter.texts, std::vector<std::string>{
+                                  "[Tovi.lock]を使用できないため, Ｔｏｖｉ を起動できません．\n\n"
+                                  "[Tovi.lock]がファイル以外のもの(リンクなど)になっている場合は, "
+                                  "削除してから起動してください．"});
+    EXPECT_FALSE(Exists(folder / "Tovi.ini")) << "nothing is touched";
+    EXPECT_FALSE(Exists(folder / "elsewhere"));
+}
+
+// A save killed halfway leaves its temporary file; the next launcher to hold the lock removes
+// those of its own, and a launcher refused leaves them to the one running.
+TEST_F(App, TheTemporaryFilesOfKilledSavesGoAtTheNextStart) {
+    WriteCatalogue(folder, {});
+    const std::vector<std::string> own = {".Tovi.ini.tovi-save-Ab3dE9", ".tovi-save-x1Y2z3",
+                                          ".グループ1.tvg.tovi-save-000000"};
+    const std::string others = ".Tovi.110.tovi-save-Ab3dE9";  // the updater's
+    platform::Services services = Services();
+    {
+        ToviApp first(services, folder.Executable());
+        ASSERT_TRUE(first.InitInstance());
+        for (const std::string& name : own) WriteFile(folder / name, "torn");
+        WriteFile(folder / others, "torn");
+        ToviApp second(services, folder.Executable());
+        EXPECT_FALSE(second.InitInstance());
+        for (const std::string& name : own) EXPECT_TRUE(Exists(folder / name)) << name;
+    }
+    ToviApp next(services, folder.Executable());
+    ASSERT_TRUE(next.InitInstance());
+    for (const std::string& name : own) EXPECT_FALSE(Exists(folder / name)) << name;
+    EXPECT_TRUE(Exists(folder / others));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // itself, another file the standard application icon, and no path no picture.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 
@@ -57,6 +59,16 @@ TEST_F(Icons, QtShowsTheImageTheStandardIconOrNothing) {
     EXPECT_EQ(view->GameButtonAt(1)->icon().cacheKey(), stock.cacheKey());
     EXPECT_TRUE(view->GameButtonAt(2)->icon().isNull());
     EXPECT_TRUE(env.prompter.Take().empty());
+}
+
+TEST_F(Icons, QtNeverWaitsOnAnIconPathThatNamesAFifoOrAFolder) {
+    platform::QtIconSource qtIcons;
+    ASSERT_EQ(mkfifo((folder / "icon.ico").c_str(), 0644), 0);
+    MakeDir(folder / "icons.ico");
+    alarm(20);  // an icon read waiting on the FIFO ends the test run
+    EXPECT_EQ(qtIcons.Extract(J(folder / "icon.ico")), nullptr);
+    EXPECT_EQ(qtIcons.Extract(J(folder / "icons.ico")), nullptr);
+    alarm(0);
 }
 
 }  // namespace

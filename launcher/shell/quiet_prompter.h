@@ -1,0 +1,24 @@
+#pragma once
+// The launcher's messages once the session has ended: nobody is left to answer them. Until
+// Silence() every message and question is passed on; from then on nothing is shown and every
+// question is answered No.
+
+#include "platform/prompter.h"
+
+namespace tovi {
+
+class QuietPrompter final : public platform::Prompter {
+public:
+    explicit QuietPrompter(platform::Prompter& shown) : shown_(shown) {}
+    void Silence() { silent_ = true; }
+    void Show(const std::string& cp932Text) override {
+        if (!silent_) shown_.Show(cp932Text);
+    }
+    bool Ask(const std::string& cp932Text) override { return !silent_ && shown_.Ask(cp932Text); }
+
+private:
+    platform::Prompter& shown_;
+    bool silent_ = false;
+};
+
+}  // namespace tovi
