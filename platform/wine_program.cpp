@@ -15,6 +15,10 @@ bool StartsWithWindowsPath(std::string_view text) {
     return ParseWindowsPath(text).has_value();
 }
 
+// A NUL ends a path where the system reads it, so a text holding one would name another file:
+// it names none.
+bool NamesNoFile(const std::string& path) { return path.find('\0') != std::string::npos; }
+
 Machine MachineOf(FileSystem& files, const std::string& path) {
     auto bytes = files.OpenBytes(path);
     auto image = bytes ? ReadPeImage(*bytes) : std::nullopt;
@@ -74,7 +78,7 @@ WineResolution ResolveProgramFile(FileSystem& files, std::string_view text,
     // to the native start.
     auto isProgram = [&](const std::string& candidate) {
         const std::string path = absolute(candidate);
-        return IsWindowsProgramFile(files, path) || files.CanExecute(path);
+        return !NamesNoFile(path) && (IsWindowsProgramFile(files, path) || files.CanExecute(path));
     };
     auto command = SplitCommandLine(text, isProgram);
     if (!command) return {};
@@ -86,6 +90,7 @@ WineResolution ResolveProgramFile(FileSystem& files, std::string_view text,
 }  // namespace
 
 bool IsWindowsProgramFile(FileSystem& files, const std::string& path) {
+    if (NamesNoFile(path)) return false;
     auto bytes = files.OpenBytes(path);
     return bytes && ReadPeImage(*bytes).has_value();
 }

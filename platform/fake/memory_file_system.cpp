@@ -8,15 +8,22 @@
 namespace tovi::platform {
 namespace {
 
-// The names of an absolute path; nullopt for a relative one.
+// The names of an absolute path, "." and ".." taken as the system takes them (there are no
+// links here); nullopt for a relative path or one holding a NUL, which the system would cut.
 std::optional<std::vector<std::string>> Names(const std::string& path) {
-    if (path.empty() || path.front() != '/') return std::nullopt;
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos)
+        return std::nullopt;
     std::vector<std::string> names;
     std::size_t begin = 1;
     while (begin <= path.size()) {
         std::size_t end = path.find('/', begin);
         if (end == std::string::npos) end = path.size();
-        if (end > begin) names.push_back(path.substr(begin, end - begin));
+        const std::string name = path.substr(begin, end - begin);
+        if (name == "..") {
+            if (!names.empty()) names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
         begin = end + 1;
     }
     return names;
@@ -63,7 +70,7 @@ MemoryFileSystem::MemoryFileSystem(std::string folder, StrayHandler onStray)
 std::optional<std::string> MemoryFileSystem::Key(const std::string& path) const {
     auto names = Names(path);
     auto base = Names(folder_);
-    bool inside = names && path.find('\0') == std::string::npos && names->size() >= base->size();
+    bool inside = names && names->size() >= base->size();
     std::string key;
     for (std::size_t i = 0; inside && i < names->size(); ++i) {
         const std::string& name = (*names)[i];
@@ -71,7 +78,6 @@ std::optional<std::string> MemoryFileSystem::Key(const std::string& path) const 
             inside = name == (*base)[i];
             continue;
         }
-        inside = name != "." && name != "..";
         if (!key.empty()) key += '/';
         key += name;
     }

@@ -1,8 +1,8 @@
 #pragma once
-// Files and folders held in memory, below one folder only. Any path outside that folder (or
-// relative, or holding "..", "." or a NUL byte, which would name some other file on disk) is a
-// stray path: it is handed to the stray handler, then treated as missing. The fuzz targets
-// abort on a stray path; a test can collect them instead.
+// Files and folders held in memory, below one folder only. Any path outside that folder (also
+// through "..", or relative, or holding a NUL byte, which would name some other file on disk)
+// is a stray path: it is handed to the stray handler, then treated as missing. The fuzz
+// targets abort on a stray path; a test can collect them instead.
 
 #include <functional>
 #include <map>

@@ -17,7 +17,7 @@ TEST_F(MemoryFileSystemTest, EveryPathOutsideItsFolderIsReportedAndMissing) {
     const std::string outside[] = {
         "/prog/../etc/passwd",
         "/prog/a/../../x",
-        "/prog/./a",
+        "/prog/..",
         "prog/a",
         "a",
         "",
@@ -25,7 +25,7 @@ TEST_F(MemoryFileSystemTest, EveryPathOutsideItsFolderIsReportedAndMissing) {
         "/progx/a",
         "/other/prog/a",
         "/pro",
-        std::string("/prog/a\0/../../x", 16),
+        std::string("/prog/a\0/x", 10),
     };
     for (const auto& path : outside) {
         strays_.clear();
@@ -34,7 +34,8 @@ TEST_F(MemoryFileSystemTest, EveryPathOutsideItsFolderIsReportedAndMissing) {
         EXPECT_EQ(strays_, std::vector<std::string>(2, path)) << path;
     }
     strays_.clear();
-    for (const char* inside : {"/prog", "/prog/", "//prog//", "/prog//a", "/prog/a/b..c"})
+    for (const char* inside : {"/prog", "/prog/", "//prog//", "/prog//a", "/prog/a/b..c",
+                               "/prog/./a", "/prog/a/../b", "/../prog/a"})
         files_.Kind(inside);
     EXPECT_TRUE(strays_.empty());
 }
