@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "byte_source.h"
 
@@ -70,6 +71,13 @@ public:
     // Removes a file; on failure *reason (when given) gets the system's reason in UTF-8.
     virtual bool Remove(const std::string& path, std::string* reason) = 0;
     virtual bool ChangeDirectory(const std::string& path) = 0;
+
+    // Finding programs: the names in a folder (without "." and ".."), nullopt when it cannot
+    // be listed; whether a regular file may be executed; an existing regular file's bytes, read
+    // as they are needed (null when it cannot be opened).
+    virtual std::optional<std::vector<std::string>> List(const std::string& folder) = 0;
+    virtual bool CanExecute(const std::string& path) = 0;
+    virtual std::unique_ptr<ByteSource> OpenBytes(const std::string& path) = 0;
 };
 
 class LinuxFileSystem : public FileSystem {
@@ -84,10 +92,14 @@ public:
     bool CanWrite(const std::string& path) override;
     bool Replace(const std::string& path, std::string_view bytes) override;
     SaveWay Save(const std::string& path, std::string_view bytes) override;
-    bool MakeDirectory(const std::string& path, std::string* reason) override;
-    bool Move(const std::string& from, const std::string& to, std::string* reason) override;
+    bool MakeDirectory(const std::string& path, std::string* reason = nullptr) override;
+    bool Move(const std::string& from, const std::string& to,
+              std::string* reason = nullptr) override;
     bool Remove(const std::string& path, std::string* reason) override;
     bool ChangeDirectory(const std::string& path) override;
+    std::optional<std::vector<std::string>> List(const std::string& folder) override;
+    bool CanExecute(const std::string& path) override;
+    std::unique_ptr<ByteSource> OpenBytes(const std::string& path) override;
 };
 
 }  // namespace tovi::platform

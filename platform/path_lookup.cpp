@@ -1,8 +1,5 @@
 #include "path_lookup.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -17,23 +14,22 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-// The entry of `folder` that stands for `name`: the exact name when it is there, else the
-// first name in byte order that equals it without regard to case.
-std::optional<std::string> MatchInFolder(const std::string& folder, const std::string& name) {
+// The entry of `folder` that stands for `name`: the exact name when it is there (even as a
+// link that leads nowhere), else the first name in byte order that equals it without regard to
+// case.
+std::optional<std::string> MatchInFolder(FileSystem& files, const std::string& folder,
+                                         const std::string& name) {
     if (name.find('\0') != std::string::npos) return std::nullopt;  // no file has such a name
-    struct stat st {};
-    if (::lstat(Join(folder, name).c_str(), &st) == 0) return name;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return std::nullopt;
+    if (files.Kind(Join(folder, name)) != FileKind::Missing) return name;
+    auto entries = files.List(folder);
+    if (!entries) return std::nullopt;
     const std::string wanted = FoldCase(name);
     std::optional<std::string> best;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string candidate = entry->d_name;
-        if (candidate == "." || candidate == "..") continue;
+    for (const auto& candidate : *entries) {
+        if (candidate == name) return name;
         if (FoldCase(candidate) != wanted) continue;
         if (!best || candidate < *best) best = candidate;
     }
-    ::closedir(dir);
     return best;
 }
 
@@ -64,18 +60,23 @@ bool NormalisePath(std::string_view relative, std::vector<std::string>& names) {
     return true;
 }
 
-PathLookup FindPathIgnoringCase(const std::string& root, std::string_view relative) {
+PathLookup FindPathIgnoringCase(FileSystem& files, const std::string& root,
+                                std::string_view relative) {
     std::vector<std::string> names;
     if (!NormalisePath(relative, names)) return {LookupStatus::LeavesRoot, {}};
     std::string path = root;
     for (const auto& name : names) {
-        auto match = MatchInFolder(path, name);
+        auto match = MatchInFolder(files, path, name);
         if (!match) return {LookupStatus::Missing, {}};
         path = Join(path, *match);
     }
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return {LookupStatus::Missing, {}};
+    if (files.Kind(path) == FileKind::Missing) return {LookupStatus::Missing, {}};
     return {LookupStatus::Found, path};
+}
+
+PathLookup FindPathIgnoringCase(const std::string& root, std::string_view relative) {
+    LinuxFileSystem files;
+    return FindPathIgnoringCase(files, root, relative);
 }
 
 bool LiesWithin(const std::string& root, const std::string& path) {

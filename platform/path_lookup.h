@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "file_system.h"
+
 namespace tovi::platform {
 
 enum class LookupStatus {
@@ -26,7 +28,10 @@ bool NormalisePath(std::string_view relative, std::vector<std::string>& names);
 
 // `relative` (UTF-8, either separator) found below `root` (the file system's form). Where
 // several names in a folder differ only in case, the exact name wins, else the first in byte
-// order. An empty relative text finds the root itself.
+// order. An empty relative text finds the root itself. Nothing above the root is looked at.
+PathLookup FindPathIgnoringCase(FileSystem& files, const std::string& root,
+                                std::string_view relative);
+// The same on the real file system.
 PathLookup FindPathIgnoringCase(const std::string& root, std::string_view relative);
 
 // True when `path`, every link in it followed, is `root` or lies below it (its links followed

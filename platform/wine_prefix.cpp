@@ -1,6 +1,6 @@
 #include "wine_prefix.h"
 
-#include <sys/stat.h>
+#include <algorithm>
 
 #include "path_lookup.h"
 
@@ -8,6 +8,13 @@ namespace tovi::platform {
 namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// True when the folder holds an entry of that name, even a link that leads nowhere.
+bool HasEntry(FileSystem& files, const std::string& folder, const std::string& name) {
+    if (files.Kind(folder + name) != FileKind::Missing) return true;
+    auto entries = files.List(folder);
+    return entries && std::find(entries->begin(), entries->end(), name) != entries->end();
+}
 
 }  // namespace
 
@@ -30,21 +37,20 @@ std::optional<WindowsPath> ParseWindowsPath(std::string_view text) {
     return WindowsPath{drive, text.substr(2)};
 }
 
-Translation ToLinuxPath(const std::optional<std::string>& prefix, std::string_view windowsPath) {
+Translation ToLinuxPath(FileSystem& files, const std::optional<std::string>& prefix,
+                        std::string_view windowsPath) {
     auto parsed = ParseWindowsPath(windowsPath);
     if (!parsed) return {TranslateStatus::NotWindowsPath, {}};
-    if (!prefix) return {TranslateStatus::NoDriveLink, {}};
-    std::string root = *prefix;
-    if (root.back() != '/') root += '/';
-    root += "dosdevices/";
-    root += parsed->drive;
-    root += ':';
+    if (!prefix || prefix->empty()) return {TranslateStatus::NoDriveLink, {}};
+    std::string devices = *prefix;
+    if (devices.back() != '/') devices += '/';
+    devices += "dosdevices/";
+    const std::string link = std::string(1, parsed->drive) + ':';
     // The link itself must be there; where it leads (relative links are taken from
     // "dosdevices") is the system's business when the rest is looked up below it.
-    struct stat st {};
-    if (::lstat(root.c_str(), &st) != 0) return {TranslateStatus::NoDriveLink, {}};
+    if (!HasEntry(files, devices, link)) return {TranslateStatus::NoDriveLink, {}};
 
-    auto found = FindPathIgnoringCase(root, parsed->rest);
+    auto found = FindPathIgnoringCase(files, devices + link, parsed->rest);
     switch (found.status) {
         case LookupStatus::Found:
             return {TranslateStatus::Found, found.path};
@@ -54,6 +60,11 @@ Translation ToLinuxPath(const std::optional<std::string>& prefix, std::string_vi
             break;
     }
     return {TranslateStatus::Missing, {}};
+}
+
+Translation ToLinuxPath(const std::optional<std::string>& prefix, std::string_view windowsPath) {
+    LinuxFileSystem files;
+    return ToLinuxPath(files, prefix, windowsPath);
 }
 
 }  // namespace tovi::platform

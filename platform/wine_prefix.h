@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "environment.h"
+#include "file_system.h"
 
 namespace tovi::platform {
 
@@ -36,6 +37,9 @@ struct Translation {
 };
 
 // The Linux path of the file or folder `windowsPath` (UTF-8) names in the prefix.
+Translation ToLinuxPath(FileSystem& files, const std::optional<std::string>& prefix,
+                        std::string_view windowsPath);
+// The same on the real file system.
 Translation ToLinuxPath(const std::optional<std::string>& prefix, std::string_view windowsPath);
 
 }  // namespace tovi::platform

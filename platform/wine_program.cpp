@@ -2,7 +2,6 @@
 
 #include "command_line.h"
 #include "cp932.h"
-#include "file_tests.h"
 #include "wine_prefix.h"
 
 namespace tovi::platform {
@@ -16,9 +15,13 @@ bool StartsWithWindowsPath(std::string_view text) {
     return ParseWindowsPath(text).has_value();
 }
 
-Machine MachineOf(const std::string& path) {
-    FileBytes bytes(path);
-    auto image = ReadPeImage(bytes);
+// A NUL ends a path where the system reads it, so a text holding one would name another file:
+// it names none.
+bool NamesNoFile(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+Machine MachineOf(FileSystem& files, const std::string& path) {
+    auto bytes = files.OpenBytes(path);
+    auto image = bytes ? ReadPeImage(*bytes) : std::nullopt;
     return image ? image->machine : Machine::Other;
 }
 
@@ -34,36 +37,39 @@ WineProgramStatus StatusOf(TranslateStatus status) {
 }
 
 // The program file a Windows path names, or why there is none.
-Translation ProgramFile(const std::optional<std::string>& prefix, const std::string& windows) {
-    auto found = ToLinuxPath(prefix, windows);
-    if (found.status == TranslateStatus::Found && !IsRegularFile(found.path))
+Translation ProgramFile(FileSystem& files, const std::optional<std::string>& prefix,
+                        const std::string& windows) {
+    auto found = ToLinuxPath(files, prefix, windows);
+    if (found.status == TranslateStatus::Found && files.Kind(found.path) != FileKind::File)
         return {TranslateStatus::Missing, {}};
     return found;
 }
 
-WineResolution Found(std::string path, std::vector<std::string> arguments) {
-    Machine machine = MachineOf(path);
+WineResolution Found(FileSystem& files, std::string path, std::vector<std::string> arguments) {
+    Machine machine = MachineOf(files, path);
     return {WineProgramStatus::Found, {std::move(path), std::move(arguments), machine}};
 }
 
-WineResolution ResolveWindowsPath(std::string_view text, const std::optional<std::string>& prefix) {
+WineResolution ResolveWindowsPath(FileSystem& files, std::string_view text,
+                                  const std::optional<std::string>& prefix) {
     // When no prefix names a file, the first (the program as most likely meant) tells why.
     std::optional<TranslateStatus> firstFailure;
     auto isProgram = [&](const std::string& candidate) {
-        auto file = ProgramFile(prefix, candidate);
+        auto file = ProgramFile(files, prefix, candidate);
         if (file.status == TranslateStatus::Found) return true;
         if (!firstFailure) firstFailure = file.status;
         return false;
     };
     auto command = SplitCommandLine(text, isProgram);
     // A quoted program is taken as it stands, without asking the predicate.
-    auto file = command ? ProgramFile(prefix, command->program)
+    auto file = command ? ProgramFile(files, prefix, command->program)
                         : Translation{firstFailure.value_or(TranslateStatus::Missing), {}};
     if (file.status != TranslateStatus::Found) return {StatusOf(file.status), {}};
-    return Found(file.path, command->arguments);
+    return Found(files, file.path, command->arguments);
 }
 
-WineResolution ResolveProgramFile(std::string_view text, const std::string& currentFolder) {
+WineResolution ResolveProgramFile(FileSystem& files, std::string_view text,
+                                  const std::string& currentFolder) {
     auto absolute = [&](const std::string& path) {
         if (path.front() == '/') return path;
         return currentFolder + (currentFolder.ends_with('/') ? "" : "/") + path;
@@ -72,29 +78,42 @@ WineResolution ResolveProgramFile(std::string_view text, const std::string& curr
     // to the native start.
     auto isProgram = [&](const std::string& candidate) {
         const std::string path = absolute(candidate);
-        return IsWindowsProgramFile(path) || IsExecutableFile(path);
+        return !NamesNoFile(path) && (IsWindowsProgramFile(files, path) || files.CanExecute(path));
     };
     auto command = SplitCommandLine(text, isProgram);
     if (!command) return {};
     const std::string path = absolute(command->program);
-    if (!IsWindowsProgramFile(path)) return {};
-    return Found(path, command->arguments);
+    if (!IsWindowsProgramFile(files, path)) return {};
+    return Found(files, path, command->arguments);
 }
 
 }  // namespace
 
+bool IsWindowsProgramFile(FileSystem& files, const std::string& path) {
+    if (NamesNoFile(path)) return false;
+    auto bytes = files.OpenBytes(path);
+    return bytes && ReadPeImage(*bytes).has_value();
+}
+
 bool IsWindowsProgramFile(const std::string& path) {
-    FileBytes bytes(path);
-    return bytes.IsOpen() && ReadPeImage(bytes).has_value();
+    LinuxFileSystem files;
+    return IsWindowsProgramFile(files, path);
+}
+
+WineResolution ResolveWindowsProgram(FileSystem& files, const std::string& cp932Text,
+                                     const std::optional<std::string>& prefix,
+                                     const std::string& currentFolder) {
+    auto text = Cp932ToUtf8(cp932Text);
+    if (!text) return {};
+    if (StartsWithWindowsPath(*text)) return ResolveWindowsPath(files, *text, prefix);
+    return ResolveProgramFile(files, *text, currentFolder);
 }
 
 WineResolution ResolveWindowsProgram(const std::string& cp932Text,
                                      const std::optional<std::string>& prefix,
                                      const std::string& currentFolder) {
-    auto text = Cp932ToUtf8(cp932Text);
-    if (!text) return {};
-    if (StartsWithWindowsPath(*text)) return ResolveWindowsPath(*text, prefix);
-    return ResolveProgramFile(*text, currentFolder);
+    LinuxFileSystem files;
+    return ResolveWindowsProgram(files, cp932Text, prefix, currentFolder);
 }
 
 }  // namespace tovi::platform

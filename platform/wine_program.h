@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
 #include "pe_image.h"
 
 namespace tovi::platform {
@@ -35,13 +36,18 @@ struct WineResolution {
 };
 
 // True for a regular file that begins with "MZ" and has a Windows program's header.
-bool IsWindowsProgramFile(const std::string& path);
+bool IsWindowsProgramFile(FileSystem& files, const std::string& path);
+bool IsWindowsProgramFile(const std::string& path);  // on the real file system
 
 // `cp932Text`: the program text as the catalogue holds it; it is converted once, so a
 // backslash that is the second byte of a character ("ソ") is never taken for a separator. Text
 // that is not valid CP932 is NotWindows. `prefix`: the Wine prefix (WinePrefix), nullopt when
 // there is none. `currentFolder`: absolute, for a program part written relative to it. The
 // path and the arguments found are in UTF-8.
+WineResolution ResolveWindowsProgram(FileSystem& files, const std::string& cp932Text,
+                                     const std::optional<std::string>& prefix,
+                                     const std::string& currentFolder);
+// The same on the real file system.
 WineResolution ResolveWindowsProgram(const std::string& cp932Text,
                                      const std::optional<std::string>& prefix,
                                      const std::string& currentFolder);

@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/; the ready program folder is build/program.
+# `bash scripts/build.sh sanitized` builds the same into build-asan/ with clang, under
+# AddressSanitizer and UndefinedBehaviorSanitizer, together with the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVI_WERROR=ON >/dev/null
-cmake --build build -j"$(nproc)"
+case "${1:-}" in
+    "") dir=build options=() ;;
+    sanitized) dir=build-asan options=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+                                       -DTOVI_SANITIZE=ON) ;;
+    *) echo "usage: build.sh [sanitized]" >&2; exit 2 ;;
+esac
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVI_WERROR=ON "${options[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"

@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic
     xvfb xauth xdg-utils
+    # clang with its sanitizer and fuzzer runtimes, and llvm-symbolizer for their reports
+    clang libclang-rt-14-dev llvm
 )
 # Optional: the MinGW cross compiler that builds the small Windows test program. Without it the
 # build skips that program and the test that reads it says it was skipped.

@@ -115,6 +115,17 @@ TEST_F(WineProgramTest, ProgramTextsResolveToTheLinuxFileWithTheirArgumentsAsThe
         {"native.sh beside.exe", WineProgramStatus::NotWindows, "", {}, Machine::Other},
         {"notes.txt", WineProgramStatus::NotWindows, "", {}, Machine::Other},
         {"missing.exe", WineProgramStatus::NotWindows, "", {}, Machine::Other},
+        // The system would read the path only up to the NUL, naming another file.
+        {std::string("beside.exe\0.txt -a", 18),
+         WineProgramStatus::NotWindows,
+         "",
+         {},
+         Machine::Other},
+        {std::string("\"beside.exe\0\" -a", 17),
+         WineProgramStatus::NotWindows,
+         "",
+         {},
+         Machine::Other},
         {"", WineProgramStatus::NotWindows, "", {}, Machine::Other},
     };
     EXPECT_EQ(ResolveWindowsProgram("C:\\Games\\\x82", prefix_.Path(), here_.Path()).status,

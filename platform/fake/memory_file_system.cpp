@@ -1,0 +1,243 @@
+#include "memory_file_system.h"
+
+#include <errno.h>
+
+#include <cstring>
+#include <vector>
+
+namespace tovi::platform {
+namespace {
+
+// The names of an absolute path, "." and ".." taken as the system takes them (there are no
+// links here); nullopt for a relative path or one holding a NUL, which the system would cut.
+std::optional<std::vector<std::string>> Names(const std::string& path) {
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos)
+        return std::nullopt;
+    std::vector<std::string> names;
+    std::size_t begin = 1;
+    while (begin <= path.size()) {
+        std::size_t end = path.find('/', begin);
+        if (end == std::string::npos) end = path.size();
+        const std::string name = path.substr(begin, end - begin);
+        if (name == "..") {
+            if (!names.empty()) names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+        begin = end + 1;
+    }
+    return names;
+}
+
+std::string Parent(const std::string& key) {
+    auto slash = key.rfind('/');
+    return slash == std::string::npos ? std::string() : key.substr(0, slash);
+}
+
+bool IsWithin(const std::string& key, const std::string& folderKey) {
+    return folderKey.empty() || key == folderKey ||
+           (key.size() > folderKey.size() && key.compare(0, folderKey.size(), folderKey) == 0 &&
+            key[folderKey.size()] == '/');
+}
+
+// A copy of a file's bytes, so the source outlives later changes to the file.
+class HeldBytes final : public ByteSource {
+public:
+    explicit HeldBytes(std::string bytes) : bytes_(std::move(bytes)), view_(bytes_) {}
+    std::uint64_t Size() const override { return view_.Size(); }
+    std::optional<std::string> Read(std::uint64_t offset, std::size_t count) const override {
+        return view_.Read(offset, count);
+    }
+
+private:
+    std::string bytes_;
+    MemoryBytes view_;
+};
+
+}  // namespace
+
+MemoryFileSystem::MemoryFileSystem(std::string folder, StrayHandler onStray)
+    : onStray_(std::move(onStray)) {
+    for (const auto& name : Names(folder).value_or(std::vector<std::string>{})) {
+        folder_ += '/';
+        folder_ += name;
+    }
+    if (folder_.empty()) folder_ = "/";
+    nodes_[""].folder = true;
+    current_ = folder_;
+}
+
+std::optional<std::string> MemoryFileSystem::Key(const std::string& path) const {
+    auto names = Names(path);
+    auto base = Names(folder_);
+    bool inside = names && names->size() >= base->size();
+    std::string key;
+    for (std::size_t i = 0; inside && i < names->size(); ++i) {
+        const std::string& name = (*names)[i];
+        if (i < base->size()) {
+            inside = name == (*base)[i];
+            continue;
+        }
+        if (!key.empty()) key += '/';
+        key += name;
+    }
+    if (!inside) {
+        if (onStray_) onStray_(path);
+        return std::nullopt;
+    }
+    return key;
+}
+
+MemoryFileSystem::Node* MemoryFileSystem::Find(const std::string& path) {
+    auto key = Key(path);
+    if (!key) return nullptr;
+    auto found = nodes_.find(*key);
+    return found == nodes_.end() ? nullptr : &found->second;
+}
+
+MemoryFileSystem::Node* MemoryFileSystem::FindFile(const std::string& path) {
+    Node* node = Find(path);
+    return node && !node->folder ? node : nullptr;
+}
+
+bool MemoryFileSystem::CanCreate(const std::string& key) const {
+    if (key.empty() || nodes_.count(key)) return false;
+    auto parent = nodes_.find(Parent(key));
+    return parent != nodes_.end() && parent->second.folder;
+}
+
+bool MemoryFileSystem::AddFile(const std::string& path, std::string bytes, bool executable) {
+    auto key = Key(path);
+    return key && WriteAt(*key, std::move(bytes), executable);
+}
+
+bool MemoryFileSystem::WriteAt(const std::string& key, std::string bytes, bool executable) {
+    auto found = nodes_.find(key);
+    if (found != nodes_.end() && found->second.folder) return false;
+    if (found == nodes_.end() && !CanCreate(key)) return false;
+    nodes_[key] = Node{false, executable, std::move(bytes)};
+    return true;
+}
+
+bool MemoryFileSystem::AddFolder(const std::string& path) { return MakeDirectory(path, nullptr); }
+
+std::optional<std::string> MemoryFileSystem::Content(const std::string& path) const {
+    auto key = Key(path);
+    auto found = key ? nodes_.find(*key) : nodes_.end();
+    if (found == nodes_.end() || found->second.folder) return std::nullopt;
+    return found->second.bytes;
+}
+
+FileKind MemoryFileSystem::Kind(const std::string& path) {
+    const Node* node = Find(path);
+    if (!node) return FileKind::Missing;
+    return node->folder ? FileKind::PlainDirectory : FileKind::File;
+}
+
+std::optional<std::string> MemoryFileSystem::Read(const std::string& path) {
+    const Node* node = FindFile(path);
+    if (!node) return std::nullopt;
+    return node->bytes;
+}
+
+// The memory holds no links: nothing is followed or refused for being one.
+std::optional<std::string> MemoryFileSystem::ReadNoFollow(const std::string& path) {
+    return Read(path);
+}
+
+std::unique_ptr<ByteSource> MemoryFileSystem::OpenWritable(const std::string& path) {
+    return OpenBytes(path);
+}
+
+bool MemoryFileSystem::Append(const std::string& path, std::string_view bytes) {
+    Node* node = FindFile(path);
+    if (!node) return false;
+    node->bytes += bytes;
+    return true;
+}
+
+bool MemoryFileSystem::CreateEmpty(const std::string& path) { return AddFile(path, {}); }
+
+bool MemoryFileSystem::Write(const std::string& path, std::string_view bytes) {
+    return AddFile(path, std::string(bytes));
+}
+
+bool MemoryFileSystem::CanWrite(const std::string& path) { return FindFile(path) != nullptr; }
+
+bool MemoryFileSystem::Replace(const std::string& path, std::string_view bytes) {
+    return AddFile(path, std::string(bytes));
+}
+
+SaveWay MemoryFileSystem::Save(const std::string& path, std::string_view bytes) {
+    if (!FindFile(path)) return SaveWay::Failed;
+    return AddFile(path, std::string(bytes)) ? SaveWay::Atomically : SaveWay::Failed;
+}
+
+bool MemoryFileSystem::MakeDirectory(const std::string& path, std::string*) {
+    auto key = Key(path);
+    if (!key || !CanCreate(*key)) return false;
+    nodes_[*key].folder = true;
+    return true;
+}
+
+bool MemoryFileSystem::Move(const std::string& from, const std::string& to, std::string*) {
+    auto source = Key(from);
+    auto target = Key(to);
+    if (!source || !target || source->empty() || !nodes_.count(*source) || !CanCreate(*target) ||
+        IsWithin(*target, *source))
+        return false;
+    std::map<std::string, Node> moved;
+    for (auto it = nodes_.begin(); it != nodes_.end();) {
+        if (!IsWithin(it->first, *source)) {
+            ++it;
+            continue;
+        }
+        moved[*target + it->first.substr(source->size())] = std::move(it->second);
+        it = nodes_.erase(it);
+    }
+    nodes_.merge(moved);
+    return true;
+}
+
+bool MemoryFileSystem::Remove(const std::string& path, std::string* reason) {
+    auto key = Key(path);
+    auto found = key ? nodes_.find(*key) : nodes_.end();
+    int error = found == nodes_.end() ? ENOENT : found->second.folder ? EISDIR : 0;
+    if (error == 0) {
+        nodes_.erase(found);
+        return true;
+    }
+    if (reason) *reason = std::strerror(error);
+    return false;
+}
+
+bool MemoryFileSystem::ChangeDirectory(const std::string& path) {
+    const Node* node = Find(path);
+    if (!node || !node->folder) return false;
+    current_ = path;
+    return true;
+}
+
+std::optional<std::vector<std::string>> MemoryFileSystem::List(const std::string& folder) {
+    auto key = Key(folder);
+    auto found = key ? nodes_.find(*key) : nodes_.end();
+    if (found == nodes_.end() || !found->second.folder) return std::nullopt;
+    std::vector<std::string> names;
+    for (const auto& [entry, node] : nodes_)
+        if (!entry.empty() && Parent(entry) == *key)
+            names.push_back(key->empty() ? entry : entry.substr(key->size() + 1));
+    return names;
+}
+
+bool MemoryFileSystem::CanExecute(const std::string& path) {
+    const Node* node = FindFile(path);
+    return node && node->executable;
+}
+
+std::unique_ptr<ByteSource> MemoryFileSystem::OpenBytes(const std::string& path) {
+    const Node* node = FindFile(path);
+    if (!node) return nullptr;
+    return std::make_unique<HeldBytes>(node->bytes);
+}
+
+}  // namespace tovi::platform

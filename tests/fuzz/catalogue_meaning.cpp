@@ -1,0 +1,26 @@
+#include "catalogue_meaning.h"
+
+namespace tovi::fuzz {
+
+std::string GroupMeaning(const ToviDoc& doc, int g) {
+    std::string out = doc.GroupName(g) + '\n';
+    for (int s = 0; s < kSlotsPerGroup; ++s) {
+        const GameSlot& slot = doc.Slot(g, s);
+        if (!slot.IsRegistered()) {
+            out += "-\n";
+            continue;
+        }
+        out += slot.Title() + '\n' + slot.ProgramPath() + '\n' + slot.IconPath() + '\n';
+        out += slot.Drive();
+        out += slot.WaitsForGame() ? "A\n" : "M\n";
+    }
+    return out;
+}
+
+std::string CatalogueMeaning(const ToviDoc& doc) {
+    std::string out;
+    for (int g = 0; g < kGroupCount; ++g) out += GroupMeaning(doc, g);
+    return out;
+}
+
+}  // namespace tovi::fuzz
