@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic
     xvfb xauth xdg-utils
+    librsvg2-bin desktop-file-utils
 )
 # Optional: the MinGW cross compiler that builds the small Windows test program. Without it the
 # build skips that program and the test that reads it says it was skipped.
