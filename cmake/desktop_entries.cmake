@@ -21,8 +21,8 @@ endfunction()
 tovi_entry_string(TOVI_FOLDER "${CMAKE_INSTALL_PREFIX}")
 tovi_exec_quoted(TOVI_EXEC_FOLDER "${CMAKE_INSTALL_PREFIX}")
 
-# Each install writes its entries in a folder of its own, so installs into two folders at once
-# never mix them up.
+# Each install writes its entries in a folder of its own, removed once they are installed, so
+# installs into two folders at once never mix them up.
 string(SHA1 tovi_key "${CMAKE_INSTALL_PREFIX}")
 set(tovi_entries "${TOVI_BUILD_SHARE}/entries/${tovi_key}")
 file(GLOB tovi_templates "${TOVI_BUILD_SHARE}/applications/*.desktop.in")
@@ -34,5 +34,6 @@ foreach(tovi_template IN LISTS tovi_templates)
     file(INSTALL DESTINATION "${TOVI_SHARE_FOLDER}/applications" TYPE FILE
          FILES "${tovi_entries}/${tovi_entry}")
 endforeach()
+file(REMOVE_RECURSE "${tovi_entries}")
 file(INSTALL DESTINATION "${TOVI_SHARE_FOLDER}/icons" TYPE DIRECTORY
      FILES "${TOVI_BUILD_SHARE}/icons/hicolor")

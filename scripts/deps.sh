@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic
     xvfb xauth xdg-utils
-    librsvg2-bin desktop-file-utils
+    librsvg2-bin desktop-file-utils libglib2.0-bin
 )
 # Optional: the MinGW cross compiler that builds the small Windows test program. Without it the
 # build skips that program and the test that reads it says it was skipped.
