@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdg-utils
     # clang with its sanitizer and fuzzer runtimes, and llvm-symbolizer for their reports
     clang libclang-rt-14-dev llvm
+    librsvg2-bin desktop-file-utils libglib2.0-bin
 )
 # Optional: the MinGW cross compiler that builds the small Windows test program. Without it the
 # build skips that program and the test that reads it says it was skipped.

@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     tovi::platform::InstallJapaneseTranslations(app);
     tovi::platform::InstallJapaneseFonts();
+    // The desktop matches the window to its menu entry and shows the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tovi-mig110"));
 
     tovi::platform::LinuxFileSystem files;
     tovi::platform::QtPrompter prompter(QStringLiteral("Mig110"));

@@ -42,7 +42,7 @@ bool InstallSupport::Run(std::string_view driveText) {
         Say(platform::Cp932(kWrongDrive));
         return false;
     }
-    CdDrive drive(play_.cd, play_.env.prompter, play_.sleeper);
+    CdDrive drive(play_.cd, play_.env.prompter, play_.sleeper, play_.busy);
     // Cancelled with the tray left open, or stopped at the disc check: nothing more to say.
     if (!RunInsertPrompt(drive, play_.cdPrompt, letter)) return false;
     auto root = DiscRoot(letter);

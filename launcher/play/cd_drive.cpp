@@ -22,18 +22,25 @@ bool CdDrive::Send(const std::string& command, std::string* reply) {
     int code = commands_.Send(command, reply);
     if (reply && reply->size() >= kReplyBuffer) reply->resize(kReplyBuffer - 1);
     if (code == 0) return true;
-    prompter_.Show(commands_.ErrorText(code));
+    Report(code);
     return false;
+}
+
+void CdDrive::Report(int code) {
+    std::string text = commands_.ErrorText(code);
+    platform::BusyPause pause(busy_);
+    prompter_.Show(text);
 }
 
 bool CdDrive::Close(std::string* reply) { return Send("close Drive", reply); }
 
 bool CdDrive::OpenTray(char drive) {
+    platform::BusyScope busy(busy_);
     if (!Send(OpenCommand(drive, "cdaudio"))) return false;
     int code = commands_.Send("set Drive door open", nullptr);
     sleeper_.Sleep(kTrayTravelMs);  // whatever the result: the tray needs the time to come out
     if (code != 0) {
-        prompter_.Show(commands_.ErrorText(code));
+        Report(code);
         commands_.Send("close Drive", nullptr);
         return false;
     }
@@ -41,6 +48,7 @@ bool CdDrive::OpenTray(char drive) {
 }
 
 bool CdDrive::CloseTray(char drive) {
+    platform::BusyScope busy(busy_);
     if (!Send(OpenCommand(drive, "CDAudio"))) return false;
     if (!Send("set Drive door closed wait")) {
         commands_.Send("close Drive", nullptr);
@@ -62,12 +70,18 @@ std::optional<bool> CdDrive::PollStatus(const std::string& command) {
     return false;
 }
 
+bool CdDrive::AskToGoOn() {
+    platform::BusyPause pause(busy_);
+    return prompter_.Ask(platform::Cp932(kNoDiscQuestion));
+}
+
 bool CdDrive::CheckMedia(char drive) {
+    platform::BusyScope busy(busy_);
     std::string reply;
     if (!Send(OpenCommand(drive, "CDAudio"), &reply)) return false;
     auto disc = PollStatus("status Drive media present wait");
     if (!disc) return false;
-    if (!*disc && !prompter_.Ask(platform::Cp932(kNoDiscQuestion))) {
+    if (!*disc && !AskToGoOn()) {
         commands_.Send("close Drive", &reply);
         return false;
     }

@@ -23,7 +23,7 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
         prompter.Show(platform::Cp932Sub(kLogFullPattern, slot.Title()));
         return false;
     }
-    CdDrive drive(services_.cd, prompter, services_.sleeper);
+    CdDrive drive(services_.cd, prompter, services_.sleeper, services_.busy);
     if (slot.NeedsDisc() && !RunInsertPrompt(drive, services_.cdPrompt, slot.Drive())) return false;
 
     auto command = services_.processes.Resolve(slot.ProgramPath());
@@ -76,7 +76,7 @@ int GamePlay::FinishPlay() {
         // Out of the game's folder while the tray moves: a working folder on the disc would keep
         // the disc mounted and its tray shut.
         services_.env.files.ChangeDirectory("/");
-        CdDrive drive(services_.cd, services_.env.prompter, services_.sleeper);
+        CdDrive drive(services_.cd, services_.env.prompter, services_.sleeper, services_.busy);
         RunEjectPrompt(drive, services_.cdPrompt, slot.Drive());
     }
     services_.env.files.ChangeDirectory(gameFolder_);

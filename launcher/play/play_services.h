@@ -1,8 +1,10 @@
 #pragma once
 // What a play needs of the outside world beyond the catalogue's services: processes and their
-// wait, the CD command interface with its pauses, and the CD prompt.
+// wait, the CD command interface with its pauses, the CD prompt, and the busy sign shown while
+// the drive blocks the window.
 
 #include "cd_prompt.h"
+#include "platform/busy_sign.h"
 #include "platform/cd_commands.h"
 #include "platform/processes.h"
 #include "platform/services.h"
@@ -17,6 +19,7 @@ struct PlayServices {
     platform::CdCommands& cd;
     platform::Sleeper& sleeper;
     CdPrompt& cdPrompt;
+    platform::BusySign& busy;
 };
 
 }  // namespace tovi

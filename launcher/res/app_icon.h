@@ -1,8 +1,11 @@
 #pragma once
-// The application icon (IDR_MAINFRAME) as XPM data, which the window turns into a picture.
+// The application icon (IDR_MAINFRAME) of the window, the about box and the menu entry, in all
+// its sizes: drawn as launcher/res/icons/tovi.svg, its PNG sizes made by the build.
+
+#include <QIcon>
 
 namespace tovi::res {
 
-const char* const* AppIconXpm();
+QIcon AppIcon();
 
 }  // namespace tovi::res

@@ -22,8 +22,6 @@ const TextRow kTexts[] = {
 };
 }  // namespace
 
-QIcon AppIcon() { return QIcon(QPixmap(res::AppIconXpm())); }
-
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -34,7 +32,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     // An icon control takes the icon's own size.
     auto* icon = new QLabel(this);
-    QPixmap picture = AppIcon().pixmap(32, 32);
+    QPixmap picture = res::AppIcon().pixmap(32, 32);
     icon->setPixmap(picture);
     icon->setGeometry(QRect(du.Rect(15, 15, 20, 20).topLeft(), picture.size()));
 

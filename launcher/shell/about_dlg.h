@@ -10,7 +10,4 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
 };
 
-// The application icon (IDR_MAINFRAME).
-QIcon AppIcon();
-
 }  // namespace tovi

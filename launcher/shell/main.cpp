@@ -17,6 +17,7 @@
 #include "platform/processes.h"
 #include "platform/program_path.h"
 #include "platform/qt/japanese_ui.h"
+#include "platform/qt/qt_busy_sign.h"
 #include "platform/qt/qt_desktop_opener.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_icon_source.h"
@@ -46,7 +47,8 @@ int main(int argc, char* argv[]) {
     tovi::platform::LinuxCdCommands cd;
     tovi::platform::SystemSleeper sleeper;
     tovi::CdPromptDialog cdPrompt;
-    tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt};
+    tovi::platform::QtBusySign busy;
+    tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt, busy};
 
     // The dialogs choose files, check drives and open documents with the desktop.
     tovi::platform::QtFileChooser chooser;

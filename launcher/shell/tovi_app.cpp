@@ -6,6 +6,7 @@
 
 #include "about_dlg.h"
 #include "launcher/catalogue/tovi_doc.h"
+#include "launcher/res/app_icon.h"
 #include "launcher/res/command_ids.h"
 #include "launcher/view/tovi_view.h"
 #include "main_frame.h"
@@ -65,7 +66,9 @@ bool ToviApp::TakeLock() {
 bool ToviApp::InitInstance() {
     outerLevel_ = LoopLevel();
     if (!TakeLock() || startUpEnded_) return false;
-    QGuiApplication::setWindowIcon(AppIcon());
+    QGuiApplication::setWindowIcon(res::AppIcon());
+    // The desktop matches the window to its menu entry (tovi.desktop) and shows the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tovi"));
     // The document first: its messages about the settings file come before any window.
     doc_ = std::make_unique<ToviDoc>(docEnv_, exePath_, [this] { return startUpEnded_; });
     if (startUpEnded_) {

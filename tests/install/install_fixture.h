@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "launcher/dialogs/install_support.h"
+#include "platform/fake/fake_busy_sign.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_desktop_opener.h"
 #include "platform/fake/fake_optical_drives.h"
@@ -66,10 +67,11 @@ protected:
     TestEnv env;
     platform::FakeCdCommands cd;
     platform::FakeSleeper sleeper;
+    platform::FakeBusySign busy;
     FakeCdPrompt prompt;
     RecordingProcesses processes;
     platform::PollProcessWait wait;
-    PlayServices play{env.services, processes, wait, cd, sleeper, prompt};
+    PlayServices play{env.services, processes, wait, cd, sleeper, prompt, busy};
     platform::FakeOpticalDrives drives;
     platform::FakeDesktopOpener opener;
     InstallSupport install{play, drives, opener};

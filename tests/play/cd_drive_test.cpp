@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/play/cd_prompt_sequence.h"
+#include "platform/fake/fake_busy_sign.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_prompter.h"
 #include "platform/fake/fake_sleeper.h"
@@ -44,7 +45,8 @@ protected:
     platform::FakeCdCommands commands;
     platform::FakePrompter prompter;
     platform::FakeSleeper sleeper;
-    CdDrive drive{commands, prompter, sleeper};
+    platform::FakeBusySign busy;
+    CdDrive drive{commands, prompter, sleeper, busy};
 };
 
 TEST_F(CdDriveTest, OpenTrayOpensTheDoorWaitsForItAndCloses) {
@@ -176,6 +178,102 @@ TEST_F(CdDriveTest, EjectPromptOpensAsksAndClosesWhateverTheAnswer) {
               (Texts{kOpenLower, kDoorOpen, kClose, kOpenMixed, kDoorClosed, kClose}));
     EXPECT_EQ(prompt.Shown(), 1);
 }
+
+// The services of a drive as seen from the user's chair: every command and pause of an operation
+// happens under the busy sign, every message and question without it. What happened in the
+// wrong state is noted in `wrong`.
+class SignWatch final : public platform::CdCommands,
+                        public platform::Prompter,
+                        public platform::Sleeper {
+public:
+    SignWatch(platform::CdCommands& commands, platform::Prompter& prompter,
+              const platform::FakeBusySign& sign)
+        : commands_(commands), prompter_(prompter), sign_(sign) {}
+
+    int Send(const std::string& command, std::string* reply) override {
+        if (!sign_.IsShown()) wrong.push_back("sent without the sign: " + command);
+        return commands_.Send(command, reply);
+    }
+    std::string ErrorText(int code) override { return commands_.ErrorText(code); }
+    void Show(const std::string& text) override {
+        if (sign_.IsShown()) wrong.push_back("shown under the sign: " + text);
+        prompter_.Show(text);
+    }
+    bool Ask(const std::string& text) override {
+        if (sign_.IsShown()) wrong.push_back("asked under the sign: " + text);
+        return prompter_.Ask(text);
+    }
+    void Sleep(int) override {
+        if (!sign_.IsShown()) wrong.push_back("paused without the sign");
+    }
+
+    Texts wrong;
+
+private:
+    platform::CdCommands& commands_;
+    platform::Prompter& prompter_;
+    const platform::FakeBusySign& sign_;
+};
+
+struct BusyCase {
+    const char* name;
+    bool (CdDrive::*operation)(char);
+    std::vector<std::pair<const char*, std::vector<Result>>> script;
+    std::vector<bool> answers;
+    Texts shown;
+    friend void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BusySign : public CdDriveTest, public testing::WithParamInterface<BusyCase> {};
+
+TEST_P(BusySign, CoversTheOperationIsLiftedForItsMessagesAndGoneAfterIt) {
+    for (const auto& [command, results] : GetParam().script) commands.Script(command, results);
+    for (bool answer : GetParam().answers) prompter.Answer({answer});
+    SignWatch watch(commands, prompter, busy);
+    CdDrive watched(watch, watch, watch, busy);
+    (watched.*GetParam().operation)('E');
+    EXPECT_EQ(watch.wrong, Texts{});
+    EXPECT_FALSE(busy.IsShown());
+    EXPECT_FALSE(busy.HadUnmatchedHide());
+    EXPECT_GE(busy.Shows(), 1);
+    EXPECT_EQ(prompter.Take(), GetParam().shown);
+}
+
+const std::vector<Result> kNoDiscTries(10, {0, "false"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, BusySign,
+    testing::Values(
+        BusyCase{"OpenTray", &CdDrive::OpenTray, {}, {}, {}},
+        BusyCase{"OpenTrayNotACdDrive",
+                 &CdDrive::OpenTray,
+                 {{kOpenLower, {{263, ""}}}},
+                 {},
+                 {"error 263"}},
+        BusyCase{
+            "OpenTrayDoorStuck", &CdDrive::OpenTray, {{kDoorOpen, {{5, ""}}}}, {}, {"error 5"}},
+        BusyCase{"CloseTray", &CdDrive::CloseTray, {}, {}, {}},
+        BusyCase{
+            "CloseTrayDoorStuck", &CdDrive::CloseTray, {{kDoorClosed, {{9, ""}}}}, {}, {"error 9"}},
+        BusyCase{"CheckMediaDiscIn", &CdDrive::CheckMedia, {}, {}, {}},
+        BusyCase{"CheckMediaNoDiscStop",
+                 &CdDrive::CheckMedia,
+                 {{kMedia, kNoDiscTries}},
+                 {false},
+                 {kNoDisc}},
+        BusyCase{"CheckMediaNoDiscGoOn",
+                 &CdDrive::CheckMedia,
+                 {{kMedia, kNoDiscTries}, {kReady, kNoDiscTries}},
+                 {true},
+                 {kNoDisc}},
+        BusyCase{"CheckMediaStatusFails",
+                 &CdDrive::CheckMedia,
+                 {{kReady, {{11, ""}}}},
+                 {},
+                 {"error 11"}},
+        BusyCase{
+            "CheckMediaCloseFails", &CdDrive::CheckMedia, {{kClose, {{7, ""}}}}, {}, {"error 7"}}),
+    CaseName<BusyCase>);
 
 }  // namespace
 }  // namespace tovi

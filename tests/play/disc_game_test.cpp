@@ -41,7 +41,7 @@ protected:
     DriveFolders drive;
     std::string point = drive.media / "disc";
     platform::LinuxCdCommands linuxCd{drive.Setup()};
-    PlayServices discServices{env.services, processes, wait, linuxCd, sleeper, prompt};
+    PlayServices discServices{env.services, processes, wait, linuxCd, sleeper, prompt, busy};
     GamePlay discPlay{discServices, folder / "Tovi.play"};
 };
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "launcher/play/game_play.h"
+#include "platform/fake/fake_busy_sign.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_sleeper.h"
 #include "tests/support/fake_cd_prompt.h"
@@ -80,8 +81,9 @@ protected:
     TestWait wait;
     platform::FakeCdCommands cd;
     platform::FakeSleeper sleeper;
+    platform::FakeBusySign busy;
     FakeCdPrompt prompt;
-    PlayServices services{env.services, processes, wait, cd, sleeper, prompt};
+    PlayServices services{env.services, processes, wait, cd, sleeper, prompt, busy};
     GamePlay game{services, folder / "Tovi.play"};
 
 private:

@@ -66,7 +66,8 @@ TEST_F(UpdaterDialog, ShowsItsTextsAndButtonsAtTheirPlacesOnTheTaskBar) {
     EXPECT_EQ(dialog.windowTitle(), "Mig1.10");
     // A window of its own, not a dialog type a task bar may leave out.
     EXPECT_EQ(dialog.windowType(), Qt::Window);
-    EXPECT_FALSE(dialog.windowIcon().isNull());
+    // Its own icon, drawn for it, in every size from 16 to 256.
+    EXPECT_EQ(dialog.windowIcon().availableSizes().size(), 8);
     ExpectLayout(dialog, {210, 90},
                  {{"アップデート", {25, 55, 55, 15}},
                   {"終了", {120, 55, 55, 15}},

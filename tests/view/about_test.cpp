@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
+#include "launcher/res/app_icon.h"
 #include "launcher/res/command_ids.h"
+#include "launcher/shell/about_dlg.h"
 #include "launcher/shell/main_frame.h"
 #include "launcher/shell/tovi_app.h"
 #include "tests/support/temp_folder.h"
@@ -61,6 +66,30 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutBox, ::testing::Values(AboutClose::Ok, About
                          [](const auto& test) {
                              return test.param == AboutClose::Ok ? "Ok" : "Escape";
                          });
+
+// The icon drawn for the program, in every size the build makes of it, is the window's and the
+// about box's.
+TEST(AppIcon, ComesInEverySizeAndIsTheWindowsAndTheAboutBoxs) {
+    const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                             {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QList<QSize> available = res::AppIcon().availableSizes();
+    std::sort(available.begin(), available.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(available, sizes);
+
+    TempFolder folder;
+    TestEnv env;
+    ToviApp app(env.services, folder.Executable());
+    ASSERT_TRUE(app.InitInstance());
+    env.prompter.Take();
+    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes().size(), sizes.size());
+
+    AboutDialog about;
+    QImage shown;
+    for (QLabel* label : about.findChildren<QLabel*>())
+        if (!label->pixmap().isNull()) shown = label->pixmap().toImage();
+    EXPECT_EQ(shown, res::AppIcon().pixmap(32, 32).toImage());
+}
 
 TEST(JapaneseTexts, StandardMessageBoxButtonsReadInJapanese) {
     QMessageBox box(QMessageBox::NoIcon, "Tovi", "?", QMessageBox::Yes | QMessageBox::No);

@@ -10,6 +10,7 @@
 
 #include "launcher/play/game_play.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
+#include "platform/fake/fake_busy_sign.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_desktop_opener.h"
 #include "platform/fake/fake_file_chooser.h"
@@ -61,8 +62,9 @@ protected:
     EventLoopProcessWait wait;
     platform::FakeCdCommands cd;
     platform::FakeSleeper sleeper;
+    platform::FakeBusySign busy;
     FakeCdPrompt prompt;
-    PlayServices services{env.services, processes, wait, cd, sleeper, prompt};
+    PlayServices services{env.services, processes, wait, cd, sleeper, prompt, busy};
     platform::FakeFileChooser chooser;
     platform::FakeOpticalDrives drives;
     platform::FakeDesktopOpener opener;
