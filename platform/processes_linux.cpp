@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cp932.h"
+#include "environment.h"
 #include "game_process_linux.h"
 #include "keeper/keeper_protocol.h"
 #include "keeper_start_linux.h"
@@ -12,6 +13,7 @@
 #include "process_stat_linux.h"
 #include "processes.h"
 #include "program_path.h"
+#include "wine_command.h"
 
 extern "C" {
 #include <sys/pidfd.h>
@@ -65,20 +67,45 @@ LinuxProcesses::LinuxProcesses() : LinuxProcesses(FolderPart(ExecutablePath()) +
 LinuxProcesses::LinuxProcesses(std::string keeperPath)
     : keeper_(std::move(keeperPath)), bootId_(ReadBootId()) {}
 
-std::optional<CommandLine> LinuxProcesses::Resolve(const std::string& cp932Text) {
+ProgramResolution LinuxProcesses::ResolveProgram(const std::string& cp932Text) {
+    std::string here = CurrentFolder();
+    if (here.empty()) return ProgramResolution::Fails(StartProblem::NoProgram, false);
+    using Wine = WineCommand::Status;
+    WineCommand wine = WineCommandFor(cp932Text, here, Environment::OfProcess());
+    auto fails = [](StartProblem problem, char letter = 0) {
+        return ProgramResolution::Fails(problem, true, letter);
+    };
+    switch (wine.status) {
+        case Wine::NotWindows:
+            break;
+        case Wine::Ready: {
+            ProgramResolution ready = ProgramResolution::Starts(wine.command);
+            ready.windows = true;
+            for (auto& [name, value] : wine.environment) ready.environment.push_back({name, value});
+            return ready;
+        }
+        case Wine::NoWine:
+            return fails(StartProblem::NoWine);
+        case Wine::NoWine32:
+            return fails(StartProblem::NoWine32);
+        case Wine::NoWine64:
+            return fails(StartProblem::NoWine64);
+        case Wine::NoDriveLink:
+            return fails(StartProblem::NoDriveLink, wine.driveLetter);
+        case Wine::LeavesDrive:
+            return fails(StartProblem::LeavesDrive);
+        case Wine::Missing:
+            return fails(StartProblem::WindowsFileMissing);
+    }
     // Converted once: the command line, its program and folder are in the file system's form
     // from here on, joined to the current folder as the system names it.
     auto text = Cp932ToUtf8(cp932Text);
-    if (!text) return std::nullopt;
-    auto command = SplitCommandLine(*text, IsExecutableFile);
-    if (!command || FolderPart(command->program).empty()) return std::nullopt;
-    if (command->program.front() != '/') {
-        std::string here = CurrentFolder();
-        if (here.empty()) return std::nullopt;
-        command->program = here + "/" + command->program;
-    }
+    auto command = text ? SplitCommandLine(*text, IsExecutableFile) : std::nullopt;
+    if (!command || FolderPart(command->program).empty())
+        return ProgramResolution::Fails(StartProblem::NoProgram, false);
+    if (command->program.front() != '/') command->program = here + "/" + command->program;
     command->folder = FolderPart(command->program);
-    return command;
+    return ProgramResolution::Starts(*command);
 }
 
 std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
@@ -97,11 +124,12 @@ std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
     arguments.push_back(command.program);
     arguments.insert(arguments.end(), command.arguments.begin(), command.arguments.end());
 
+    const std::vector<EnvironmentVariable>& variables = options.environment;
     std::optional<KeptGame> kept;
-    if (options.environment.empty()) {
+    if (variables.empty()) {
         kept = StartThroughKeeper(keeper_, arguments, environ);
     } else {
-        auto entries = GameEnvironment(options.environment);
+        auto entries = GameEnvironment(variables);
         if (!entries) return nullptr;
         std::vector<char*> envp;
         for (auto& e : *entries) envp.push_back(e.data());

@@ -7,8 +7,6 @@
 namespace tovi {
 namespace {
 constexpr const char* kTooMuchPlay = "ゲームのやりすぎに注意しませう";
-constexpr const char* kStartFailed =
-    "申し訳ございません.\nプロセスの実行に失敗しました.\n　　　　<m(__)m>";
 }  // namespace
 
 bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
@@ -26,11 +24,13 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     CdDrive drive(services_.cd, prompter, services_.sleeper, services_.busy);
     if (slot.NeedsDisc() && !RunInsertPrompt(drive, services_.cdPrompt, slot.Drive())) return false;
 
-    auto command = services_.processes.Resolve(slot.ProgramPath());
-    if (!command) {
-        prompter.Show(platform::Cp932(kStartFailed));
+    platform::ProgramResolution resolution = services_.processes.ResolveProgram(slot.ProgramPath());
+    if (!resolution.command) {
+        SayStartProblem(resolution, slot);
         return false;
     }
+    const platform::CommandLine* command = &*resolution.command;
+    if (resolution.windows && slot.NeedsDisc()) LinkDiscForWine(slot);
     const std::string& folder = command->folder;
     auto& files = services_.env.files;
     files.ChangeDirectory(folder);
@@ -48,11 +48,12 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     journal.waitsForGame = slot.WaitsForGame();
     bool journaled = files.Write(journalPath_, FormatJournalHead(journal));
     platform::StartOptions options;
+    options.environment = resolution.environment;
     if (journaled) options.notePath = journalPath_;
     process_ = services_.processes.Start(*command, options);
     if (!process_) {
         if (journaled) files.Remove(journalPath_, nullptr);
-        prompter.Show(platform::Cp932(kStartFailed));
+        SayStartFailed();
         return false;
     }
     if (journaled) files.Append(journalPath_, FormatJournalGame(process_->Identity()));

@@ -50,8 +50,10 @@ public:
 
     // True when the stored program text names a program the way StartPlay resolves it, so
     // that what is registered can be started.
+    // A Windows program whose file is there counts, though Wine may be missing: the play says
+    // so when it starts.
     bool ResolvesProgram(const std::string& cp932Text) const {
-        return services_.processes.Resolve(cp932Text).has_value();
+        return services_.processes.ResolveProgram(cp932Text).ProgramExists();
     }
 
     // True from a successful StartPlay until FinishPlay: the slot played must stay registered
@@ -64,6 +66,12 @@ public:
 
 private:
     void Say(const char* utf8Pattern, const PlayJournal& journal) const;
+    // "The process could not be started."
+    void SayStartFailed();
+    // Tells why the program text gives nothing to start.
+    void SayStartProblem(const platform::ProgramResolution& resolution, const GameSlot& slot);
+    // A Windows game that runs from its disc: the prefix's letter of its drive leads to it.
+    void LinkDiscForWine(const GameSlot& slot);
     // A damaged or foreign journal is kept beside, never read as a play.
     void SetAside(const std::string& journal);
 

@@ -6,6 +6,7 @@
 #include "cd_prompt.h"
 #include "platform/busy_sign.h"
 #include "platform/cd_commands.h"
+#include "platform/optical_drives.h"
 #include "platform/processes.h"
 #include "platform/services.h"
 #include "platform/sleeper.h"
@@ -20,6 +21,9 @@ struct PlayServices {
     platform::Sleeper& sleeper;
     CdPrompt& cdPrompt;
     platform::BusySign& busy;
+    // Where a disc is mounted, for a Windows game that runs from its disc; none: such a game
+    // gets no drive letter of its own in the Wine prefix.
+    platform::OpticalDrives* drives = nullptr;
 };
 
 }  // namespace tovi

@@ -48,11 +48,11 @@ int main(int argc, char* argv[]) {
     tovi::platform::SystemSleeper sleeper;
     tovi::CdPromptDialog cdPrompt;
     tovi::platform::QtBusySign busy;
-    tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt, busy};
+    tovi::platform::LinuxOpticalDrives drives;
+    tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt, busy, &drives};
 
     // The dialogs choose files, check drives and open documents with the desktop.
     tovi::platform::QtFileChooser chooser;
-    tovi::platform::LinuxOpticalDrives drives;
     tovi::platform::QtDesktopOpener opener;
     tovi::DialogServices dialogs{chooser, drives, opener};
 

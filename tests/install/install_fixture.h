@@ -24,9 +24,7 @@ using Texts = std::vector<std::string>;
 // Records every start and starts nothing.
 class RecordingProcesses final : public platform::Processes {
 public:
-    std::optional<platform::CommandLine> Resolve(const std::string&) override {
-        return std::nullopt;
-    }
+    platform::ProgramResolution ResolveProgram(const std::string&) override { return {}; }
     using Processes::Start;
     std::unique_ptr<platform::GameProcess> Start(const platform::CommandLine& command,
                                                  const platform::StartOptions&) override {

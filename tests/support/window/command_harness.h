@@ -31,6 +31,7 @@ protected:
     CommandHarness() {
         playServices = &services;
         dialogServices = &dialogs;
+        services.drives = &drives;
     }
     void TearDown() override;
 

@@ -1,0 +1,82 @@
+// What the user is told when a game's program text gives nothing to start, and the drive
+// letter a Windows game that runs from its disc finds it under.
+
+#include "game_play.h"
+#include "platform/cp932.h"
+#include "platform/drive_letters.h"
+#include "platform/environment.h"
+#include "platform/wine_disc_links.h"
+#include "platform/wine_prefix.h"
+
+namespace tovi {
+namespace {
+constexpr const char* kStartFailed =
+    "申し訳ございません.\nプロセスの実行に失敗しました.\n　　　　<m(__)m>";
+constexpr const char* kNoWine =
+    "申し訳ございません．\n\n【 %s 】 の起動には Wine が必要です．\n"
+    "Wine がインストールされていません．";
+constexpr const char* kNoWine32 =
+    "申し訳ございません．\n\n【 %s 】 は32ビットのゲームです．\n"
+    "32ビット版の Wine (wine32:i386) がインストールされていません．";
+constexpr const char* kNoWine64 =
+    "申し訳ございません．\n\n【 %s 】 は64ビットのゲームです．\n"
+    "64ビット版の Wine (wine64) がインストールされていません．";
+constexpr const char* kNoDriveLink =
+    "申し訳ございません．\n\n【 %s 】 のドライブ ?: が Wine に設定されていません．";
+constexpr const char* kFileMissing =
+    "申し訳ございません．\n\n【 %s 】 の実行ファイルが見つかりません．";
+constexpr const char* kLeavesDrive =
+    "申し訳ございません．\n\n【 %s 】 の実行ファイルがドライブの外を指しています．";
+}  // namespace
+
+void GamePlay::SayStartProblem(const platform::ProgramResolution& resolution,
+                               const GameSlot& slot) {
+    using Problem = platform::StartProblem;
+    const char* pattern = nullptr;
+    switch (resolution.problem) {
+        case Problem::NoWine:
+            pattern = kNoWine;
+            break;
+        case Problem::NoWine32:
+            pattern = kNoWine32;
+            break;
+        case Problem::NoWine64:
+            pattern = kNoWine64;
+            break;
+        case Problem::NoDriveLink:
+            pattern = kNoDriveLink;
+            break;
+        case Problem::WindowsFileMissing:
+            pattern = kFileMissing;
+            break;
+        case Problem::LeavesDrive:
+            pattern = kLeavesDrive;
+            break;
+        case Problem::None:
+        case Problem::NoProgram:
+            SayStartFailed();
+            return;
+    }
+    // The letter first, so that a title holding '?' is never filled in itself.
+    std::string text = platform::Cp932(pattern);
+    auto mark = text.find("?:");
+    if (mark != std::string::npos)
+        text[mark] = resolution.driveLetter ? resolution.driveLetter : '?';
+    auto at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, slot.Title());
+    services_.env.prompter.Show(text);
+}
+
+void GamePlay::SayStartFailed() { services_.env.prompter.Show(platform::Cp932(kStartFailed)); }
+
+void GamePlay::LinkDiscForWine(const GameSlot& slot) {
+    if (!services_.drives) return;
+    auto prefix = platform::WinePrefix(platform::Environment::OfProcess());
+    platform::DiscMount disc = services_.drives->MountDisc(slot.Drive());
+    auto device = platform::OpticalDevicePath("/dev", slot.Drive());
+    if (!prefix || disc.failure != platform::DiscMount::Failure::None || !device) return;
+    // Without its letter the game tells that its disc is missing, as it would on Windows.
+    platform::LinkDiscDrive(*prefix, slot.Drive(), disc.mountPoint, *device);
+}
+
+}  // namespace tovi

@@ -1,0 +1,70 @@
+#include "wine_command.h"
+
+#include <cctype>
+
+#include "command_line.h"
+#include "cp932.h"
+#include "wine_install.h"
+#include "wine_prefix.h"
+#include "wine_program.h"
+#include "wine_start.h"
+
+namespace tovi::platform {
+namespace {
+
+// The drive letter of the text's program part when it is written as a Windows path.
+char DriveLetterOf(const std::string& cp932Text) {
+    auto text = Cp932ToUtf8(cp932Text).value_or("");
+    std::size_t begin = text.find_first_not_of(" \t\"");
+    if (begin == std::string::npos || begin + 1 >= text.size() || text[begin + 1] != ':') return 0;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[begin])));
+}
+
+}  // namespace
+
+WineCommand WineCommandFor(const std::string& cp932Text, const std::string& currentFolder,
+                           const Environment& environment) {
+    using Status = WineCommand::Status;
+    WineCommand out;
+    auto prefix = WinePrefix(environment);
+    WineResolution found = ResolveWindowsProgram(cp932Text, prefix, currentFolder);
+    switch (found.status) {
+        case WineProgramStatus::NotWindows:
+            return out;
+        case WineProgramStatus::NoDriveLink:
+            out.status = Status::NoDriveLink;
+            out.driveLetter = DriveLetterOf(cp932Text);
+            return out;
+        case WineProgramStatus::LeavesDrive:
+            out.status = Status::LeavesDrive;
+            return out;
+        case WineProgramStatus::Missing:
+            out.status = Status::Missing;
+            return out;
+        case WineProgramStatus::Found:
+            break;
+    }
+    WineStartPlan plan = PlanWineStart(FindWine(environment), found.program, environment, prefix);
+    switch (plan.status) {
+        case WineStartStatus::NoWine:
+            out.status = Status::NoWine;
+            return out;
+        case WineStartStatus::NoWine32:
+            out.status = Status::NoWine32;
+            return out;
+        case WineStartStatus::NoWine64:
+            out.status = Status::NoWine64;
+            return out;
+        case WineStartStatus::Ready:
+            break;
+    }
+    const auto& argv = plan.start.argv;
+    out.status = Status::Ready;
+    out.command.program = argv.front();
+    out.command.arguments.assign(argv.begin() + 1, argv.end());
+    out.command.folder = plan.start.folder;
+    out.environment = plan.start.environment;
+    return out;
+}
+
+}  // namespace tovi::platform

@@ -1,0 +1,39 @@
+#pragma once
+// A game's program text as a command that starts its Windows program through Wine, or why it
+// cannot: what the start needs of a Windows program, put together from the prefix, the path
+// translation, the installed Wine and the start plan.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "command_line.h"
+#include "environment.h"
+
+namespace tovi::platform {
+
+struct WineCommand {
+    enum class Status {
+        NotWindows,   // the text names no Windows program: the native start takes it
+        Ready,        // `command` starts it
+        NoWine,       // Wine is not installed
+        NoWine32,     // a 32-bit (or 16-bit) program, and no 32-bit Wine
+        NoWine64,     // a 64-bit program, and no 64-bit Wine
+        NoDriveLink,  // a Windows path whose drive letter has no link in the prefix
+        LeavesDrive,  // a Windows path whose ".." climbs above its drive
+        Missing,      // a Windows path whose file is not there
+    };
+    Status status = Status::NotWindows;
+    // `wine` with the program's Linux path and its arguments, in the program's folder.
+    CommandLine command;
+    // What Wine is given on top of the launcher's environment (name, value).
+    std::vector<std::pair<std::string, std::string>> environment;
+    char driveLetter = 0;  // the letter of a Windows path (upper case), for NoDriveLink
+};
+
+// `cp932Text`: the program text as the catalogue holds it; `currentFolder`: absolute, for a
+// program written relative to it; `environment`: the launcher's.
+WineCommand WineCommandFor(const std::string& cp932Text, const std::string& currentFolder,
+                           const Environment& environment);
+
+}  // namespace tovi::platform

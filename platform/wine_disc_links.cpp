@@ -1,0 +1,68 @@
+#include "wine_disc_links.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <set>
+
+#include "file_system.h"
+
+namespace tovi::platform {
+namespace {
+constexpr const char* kOurLinks = "/tovi-disc-links";
+
+std::set<char> OurLetters(const std::string& prefix) {
+    LinuxFileSystem files;
+    std::set<char> letters;
+    for (char c : files.ReadNoFollow(prefix + kOurLinks).value_or(""))
+        if (c >= 'a' && c <= 'z') letters.insert(c);
+    return letters;
+}
+
+bool IsLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string LinkTarget(const std::string& path) {
+    char buf[4096];
+    ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+    return n > 0 && static_cast<std::size_t>(n) < sizeof buf ? std::string(buf, n) : std::string();
+}
+
+// Points a link of ours at `target`, making it or moving it there.
+bool PointLink(const std::string& link, const std::string& target) {
+    if (IsLink(link) && LinkTarget(link) == target) return true;
+    if (Exists(link) && (!IsLink(link) || ::unlink(link.c_str()) != 0)) return false;
+    return ::symlink(target.c_str(), link.c_str()) == 0;
+}
+}  // namespace
+
+DiscLink LinkDiscDrive(const std::string& prefix, char letter, const std::string& mountPoint,
+                       const std::string& device) {
+    char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (prefix.empty() || lower < 'd' || lower > 'q' || mountPoint.empty())
+        return DiscLink::NotLinked;
+    std::string folder = prefix + "/dosdevices";
+    std::string drive = folder + "/" + lower + ":";
+    std::set<char> ours = OurLetters(prefix);
+    if (Exists(drive) && !ours.count(lower)) return DiscLink::UsersOwn;
+    if (!ours.count(lower)) {
+        // Noted before the link is made, so a link of ours is never taken for the user's.
+        ours.insert(lower);
+        std::string list(ours.begin(), ours.end());
+        LinuxFileSystem files;
+        if (!files.Replace(prefix + kOurLinks, list + "\n")) return DiscLink::NotLinked;
+    }
+    if (!PointLink(drive, mountPoint)) return DiscLink::NotLinked;
+    PointLink(drive + ":", device);  // the device, for what reads the disc raw
+    return DiscLink::Linked;
+}
+
+}  // namespace tovi::platform
