@@ -16,8 +16,9 @@ namespace {
 char DriveLetterOf(const std::string& cp932Text) {
     auto text = Cp932ToUtf8(cp932Text).value_or("");
     std::size_t begin = text.find_first_not_of(" \t\"");
-    if (begin == std::string::npos || begin + 1 >= text.size() || text[begin + 1] != ':') return 0;
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[begin])));
+    auto windows = begin == std::string::npos ? std::nullopt : ParseWindowsPath(text.substr(begin));
+    return windows ? static_cast<char>(std::toupper(static_cast<unsigned char>(windows->drive)))
+                   : 0;
 }
 
 }  // namespace
@@ -44,7 +45,14 @@ WineCommand WineCommandFor(const std::string& cp932Text, const std::string& curr
         case WineProgramStatus::Found:
             break;
     }
-    WineStartPlan plan = PlanWineStart(FindWine(environment), found.program, environment, prefix);
+    return WineCommandFor(found.program, environment);
+}
+
+WineCommand WineCommandFor(const WineProgram& program, const Environment& environment) {
+    using Status = WineCommand::Status;
+    WineCommand out;
+    auto prefix = WinePrefix(environment);
+    WineStartPlan plan = PlanWineStart(FindWine(environment), program, environment, prefix);
     switch (plan.status) {
         case WineStartStatus::NoWine:
             out.status = Status::NoWine;

@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "environment.h"
+#include "wine_program.h"
 
 namespace tovi::platform {
 
@@ -35,5 +36,9 @@ struct WineCommand {
 // program written relative to it; `environment`: the launcher's.
 WineCommand WineCommandFor(const std::string& cp932Text, const std::string& currentFolder,
                            const Environment& environment);
+
+// The command for a Windows program already found (an installer on a disc), in its own
+// folder; NotWindows is never the answer.
+WineCommand WineCommandFor(const WineProgram& program, const Environment& environment);
 
 }  // namespace tovi::platform

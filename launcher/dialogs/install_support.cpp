@@ -3,8 +3,14 @@
 #include "autorun_file.h"
 #include "disc_installer.h"
 #include "launcher/play/cd_prompt_sequence.h"
+#include "launcher/play/start_problems.h"
+#include "platform/byte_source.h"
 #include "platform/cp932.h"
+#include "platform/environment.h"
 #include "platform/path_lookup.h"
+#include "platform/pe_image.h"
+#include "platform/wine_command.h"
+#include "platform/wine_program.h"
 
 namespace tovi {
 namespace {
@@ -89,6 +95,10 @@ bool InstallSupport::StartInstaller(const std::string& root, const std::string& 
         Say(platform::Cp932Sub(missing ? kInstallerMissing : kInstallerOutside, Trimmed(value)));
         return false;
     }
+    // A Windows installer, the usual one on a game's disc, starts through Wine: the desktop's
+    // open rarely runs one.
+    if (platform::IsWindowsProgramFile(installer.path))
+        return StartWindowsInstaller(installer, root);
     bool started = false;
     if (installer.arguments.empty()) {
         started = opener_.OpenIn(installer.path, root);
@@ -98,6 +108,33 @@ bool InstallSupport::StartInstaller(const std::string& root, const std::string& 
     }
     if (!started) Say(platform::Cp932(kInstallerFailed));
     return started;
+}
+
+bool InstallSupport::StartWindowsInstaller(const DiscInstaller& installer,
+                                           const std::string& root) {
+    auto environment = platform::Environment::OfProcess();
+    auto machine = platform::FileBytes(installer.path);
+    auto image = platform::ReadPeImage(machine);
+    platform::WineProgram program{installer.path, installer.arguments,
+                                  image ? image->machine : platform::Machine::Other};
+    platform::WineCommand wine = platform::WineCommandFor(program, environment);
+    if (wine.status != platform::WineCommand::Status::Ready) {
+        using Wine = platform::WineCommand::Status;
+        platform::StartProblem problem =
+            wine.status == Wine::NoWine32   ? platform::StartProblem::NoWine32
+            : wine.status == Wine::NoWine64 ? platform::StartProblem::NoWine64
+                                            : platform::StartProblem::NoWine;
+        Say(StartProblemText(platform::ProgramResolution::Fails(problem, true),
+                             platform::Utf8ToCp932(installer.path).value_or("")));
+        return false;
+    }
+    // The installer runs with the disc's root as its working folder.
+    wine.command.folder = root;
+    platform::StartOptions options;
+    for (auto& [name, value] : wine.environment) options.environment.push_back({name, value});
+    if (play_.processes.Start(wine.command, options)) return true;
+    Say(platform::Cp932(kInstallerFailed));
+    return false;
 }
 
 }  // namespace tovi

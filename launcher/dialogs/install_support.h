@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "disc_installer.h"
 #include "launcher/play/play_services.h"
 #include "platform/desktop_opener.h"
 #include "platform/optical_drives.h"
@@ -33,6 +34,7 @@ private:
     // The open key's value of the disc's "Autorun.inf"; nullopt when there is none.
     std::optional<std::string> ReadOpenKey(const std::string& root);
     bool StartInstaller(const std::string& root, const std::string& value);
+    bool StartWindowsInstaller(const DiscInstaller& installer, const std::string& root);
 
     PlayServices& play_;
     platform::OpticalDrives& drives_;

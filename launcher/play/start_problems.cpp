@@ -1,6 +1,8 @@
 // What the user is told when a game's program text gives nothing to start, and the drive
 // letter a Windows game that runs from its disc finds it under.
 
+#include "start_problems.h"
+
 #include "game_play.h"
 #include "platform/cp932.h"
 #include "platform/drive_letters.h"
@@ -29,10 +31,10 @@ constexpr const char* kLeavesDrive =
     "申し訳ございません．\n\n【 %s 】 の実行ファイルがドライブの外を指しています．";
 }  // namespace
 
-void GamePlay::SayStartProblem(const platform::ProgramResolution& resolution,
-                               const GameSlot& slot) {
+std::string StartProblemText(const platform::ProgramResolution& resolution,
+                             const std::string& cp932Name) {
     using Problem = platform::StartProblem;
-    const char* pattern = nullptr;
+    const char* pattern = kStartFailed;
     switch (resolution.problem) {
         case Problem::NoWine:
             pattern = kNoWine;
@@ -54,17 +56,21 @@ void GamePlay::SayStartProblem(const platform::ProgramResolution& resolution,
             break;
         case Problem::None:
         case Problem::NoProgram:
-            SayStartFailed();
-            return;
+            break;
     }
-    // The letter first, so that a title holding '?' is never filled in itself.
+    // The letter first, so that a name holding '?' is never filled in itself.
     std::string text = platform::Cp932(pattern);
     auto mark = text.find("?:");
     if (mark != std::string::npos)
         text[mark] = resolution.driveLetter ? resolution.driveLetter : '?';
     auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, slot.Title());
-    services_.env.prompter.Show(text);
+    if (at != std::string::npos) text.replace(at, 2, cp932Name);
+    return text;
+}
+
+void GamePlay::SayStartProblem(const platform::ProgramResolution& resolution,
+                               const GameSlot& slot) {
+    services_.env.prompter.Show(StartProblemText(resolution, slot.Title()));
 }
 
 void GamePlay::SayStartFailed() { services_.env.prompter.Show(platform::Cp932(kStartFailed)); }

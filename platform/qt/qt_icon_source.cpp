@@ -3,24 +3,66 @@
 #include <fcntl.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStyle>
 
+#include "platform/byte_source.h"
 #include "platform/cp932.h"
+#include "platform/environment.h"
 #include "platform/fd_io.h"
+#include "platform/pe_icon.h"
+#include "platform/pe_image.h"
+#include "platform/wine_prefix.h"
 
 namespace tovi::platform {
+namespace {
+
+// The icon file's path in the file system's form: an icon path written as a Windows path
+// ("C:\Games\star\star.exe", as carried over from Windows) is found through the Wine prefix.
+std::optional<std::string> IconFilePath(const std::string& cp932Path) {
+    auto path = Cp932ToUtf8(cp932Path);
+    if (!path || !ParseWindowsPath(*path)) return path;
+    Translation found = ToLinuxPath(WinePrefix(Environment::OfProcess()), *path);
+    if (found.status != TranslateStatus::Found) return std::nullopt;
+    return found.path;
+}
+
+// Every size an .ico file holds, as one icon.
+QIcon IconOfIcoFile(const std::string& bytes) {
+    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    QIcon icon;
+    do {
+        QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
+
+}  // namespace
 
 IconHandle QtIconSource::Extract(const std::string& cp932Path) {
     // The image is read from a regular file opened without blocking, so an icon path naming a
     // FIFO or a device never holds the window; bytes that are not CP932 name no file.
-    auto path = Cp932ToUtf8(cp932Path);
+    auto path = IconFilePath(cp932Path);
     UniqueFd fd = path ? OpenRegular(*path, O_RDONLY, Links::Follow) : UniqueFd();
+    if (!fd.IsOpen()) return nullptr;
+    // A Windows program shows the first icon of its resources, read by our own reader.
+    if (UniqueFd again(::dup(fd.Get())); again.IsOpen()) {
+        FileBytes program(std::move(again));
+        if (ReadPeImage(program)) {
+            auto ico = ReadFirstIcon(program);
+            QIcon icon = ico ? IconOfIcoFile(*ico) : QIcon();
+            return icon.isNull() ? nullptr : std::make_shared<QtIcon>(icon);
+        }
+    }
     QFile file;
-    if (!fd.IsOpen() || !file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return nullptr;
+    if (!file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return nullptr;
     fd.Release();
     // The file's suffix hints at the format, as reading by file name does.
     QImageReader reader(&file, QFileInfo(QString::fromUtf8(*path)).suffix().toLatin1());

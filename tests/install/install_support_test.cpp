@@ -3,7 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "install_fixture.h"
+#include "tests/support/script_game.h"
+#include "tests/wine/pe_builder.h"
 
 namespace tovi::test {
 namespace {
@@ -115,6 +119,32 @@ TEST_F(InstallSupportTest, AnInstallerThatDoesNotStartIsTold) {
     EXPECT_FALSE(install.Run("E:"));
     EXPECT_EQ(processes.started.size(), 1u);
     EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
+}
+
+// A Windows installer (the usual one on a game's disc) starts through Wine, in the disc's root,
+// with its arguments; without Wine the user is told.
+TEST_F(InstallSupportTest, AWindowsInstallerStartsThroughWineInTheDiscsRoot) {
+    std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    MakeDir(media / "bin");
+    WriteScriptGame(media / "bin/wine", "exit 0");
+    setenv("PATH", (media / "bin").c_str(), 1);
+    WriteFile(disc + "/SETUP.EXE", BuildPe(kI386, false, {}).bytes);
+    std::filesystem::remove(disc + "/Setup.exe");
+    Autorun("open=SETUP.EXE /autorun\r\n");
+    EXPECT_TRUE(install.Run("E:"));
+    EXPECT_TRUE(opener.opened.empty());
+    ASSERT_EQ(processes.started.size(), 1u);
+    EXPECT_EQ(processes.started[0].program, media / "bin/wine");
+    EXPECT_EQ(processes.started[0].arguments, (Texts{disc + "/SETUP.EXE", "/autorun"}));
+    EXPECT_EQ(processes.started[0].folder, disc);
+
+    std::filesystem::remove(media / "bin/wine");
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(processes.started.size(), 1u);
+    EXPECT_EQ(env.prompter.Take(), (Texts{"申し訳ございません．\n\n【 " + disc +
+                                          "/SETUP.EXE 】 の起動には Wine が必要です．\n"
+                                          "Wine がインストールされていません．"}));
+    setenv("PATH", oldPath.c_str(), 1);
 }
 
 }  // namespace

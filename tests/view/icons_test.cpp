@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <filesystem>
 
 #include "launcher/view/game_button.h"
 #include "platform/qt/qt_icon_source.h"
 #include "tests/support/window/view_harness.h"
+#include "tests/wine/icon_file.h"
+#include "tests/wine/pe_builder.h"
 
 namespace tovi::test {
 namespace {
@@ -69,6 +72,32 @@ TEST_F(Icons, QtNeverWaitsOnAnIconPathThatNamesAFifoOrAFolder) {
     EXPECT_EQ(qtIcons.Extract(J(folder / "icon.ico")), nullptr);
     EXPECT_EQ(qtIcons.Extract(J(folder / "icons.ico")), nullptr);
     alarm(0);
+}
+
+// A Windows program shows the first icon of its resources, also when its path is written as a
+// Windows path (a catalogue carried over from Windows) and found through the Wine prefix.
+TEST_F(Icons, AWindowsProgramShowsItsOwnIconAlsoUnderAWindowsPath) {
+    platform::QtIconSource qtIcons;
+    std::string blue = SolidIconImage(32, 0xFF1F4E99);
+    std::string program =
+        BuildPe(kAmd64, true,
+                {{kIconResource, std::nullopt, 1, blue},
+                 {kIconGroupResource, std::nullopt, 7, IconGroup({{32, blue, 1}})}})
+            .bytes;
+    MakeDir(folder / "prefix/dosdevices");
+    MakeDir(folder / "prefix/drive_c/Games");
+    std::filesystem::create_directory_symlink("../drive_c", folder / "prefix/dosdevices/c:");
+    WriteFile(folder / "prefix/drive_c/Games/Star.exe", program);
+    setenv("WINEPREFIX", (folder / "prefix").c_str(), 1);
+    for (std::string path :
+         {J(folder / "prefix/drive_c/Games/Star.exe"), J("C:\\games\\STAR.EXE")}) {
+        auto icon = platform::ToQIcon(qtIcons.Extract(path));
+        ASSERT_FALSE(icon.isNull()) << U(path);
+        EXPECT_EQ(QColor(icon.pixmap(32, 32).toImage().pixel(16, 16)), QColor(0x1F, 0x4E, 0x99))
+            << U(path);
+    }
+    EXPECT_EQ(qtIcons.Extract(J("C:\\games\\none.exe")), nullptr);
+    unsetenv("WINEPREFIX");
 }
 
 }  // namespace
