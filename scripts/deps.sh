@@ -12,9 +12,11 @@ packages=(
     clang libclang-rt-14-dev llvm
     librsvg2-bin desktop-file-utils libglib2.0-bin
 )
-# Optional: the MinGW cross compiler that builds the small Windows test program. Without it the
-# build skips that program and the test that reads it says it was skipped.
-optional=(gcc-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64)
+# Optional: Wine, which plays Windows games (64-bit ones: Debian's wine32:i386 for 32-bit games
+# needs the i386 architecture, which the scripts do not add), and the MinGW cross compiler that
+# builds the small Windows test program. Without them the tests that need them say they were
+# skipped.
+optional=(wine wine64 gcc-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64)
 
 # Installs those of the given packages that are missing; fails when apt does.
 install_missing() {
@@ -31,4 +33,4 @@ install_missing() {
 
 install_missing "${packages[@]}"
 install_missing "${optional[@]}" ||
-    echo "Optional packages not installed: ${optional[*]}; the Windows test program is skipped"
+    echo "Optional packages not installed: ${optional[*]}; the tests of Windows games are skipped"

@@ -8,26 +8,43 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStyle>
+#include <filesystem>
 
 #include "platform/byte_source.h"
+#include "platform/command_line.h"
 #include "platform/cp932.h"
 #include "platform/environment.h"
 #include "platform/fd_io.h"
+#include "platform/file_tests.h"
 #include "platform/pe_icon.h"
 #include "platform/pe_image.h"
 #include "platform/wine_prefix.h"
+#include "platform/wine_program.h"
 
 namespace tovi::platform {
 namespace {
 
-// The icon file's path in the file system's form: an icon path written as a Windows path
+// The icon file's path in the file system's form. An icon path written as a Windows path
 // ("C:\Games\star\star.exe", as carried over from Windows) is found through the Wine prefix.
+// Registration gives a game without an icon path its program text, arguments and all: a path
+// that names no file is then read as a command line, and its program is the icon's file.
 std::optional<std::string> IconFilePath(const std::string& cp932Path) {
     auto path = Cp932ToUtf8(cp932Path);
-    if (!path || !ParseWindowsPath(*path)) return path;
-    Translation found = ToLinuxPath(WinePrefix(Environment::OfProcess()), *path);
-    if (found.status != TranslateStatus::Found) return std::nullopt;
-    return found.path;
+    if (!path) return std::nullopt;
+    auto prefix = WinePrefix(Environment::OfProcess());
+    if (ParseWindowsPath(*path)) {
+        Translation found = ToLinuxPath(prefix, *path);
+        if (found.status == TranslateStatus::Found) return found.path;
+    } else if (IsRegularFile(*path)) {
+        return path;
+    }
+    std::error_code unknown;
+    std::string here = std::filesystem::current_path(unknown).string();
+    WineResolution windows = ResolveWindowsProgram(cp932Path, prefix, here);
+    if (windows.status == WineProgramStatus::Found) return windows.program.path;
+    auto command = SplitCommandLine(*path, [](const std::string& p) { return IsRegularFile(p); });
+    if (command && command->program != *path) return command->program;
+    return path;
 }
 
 // Every size an .ico file holds, as one icon.

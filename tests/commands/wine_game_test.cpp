@@ -1,0 +1,107 @@
+// The real thing: a tiny Windows program built by MinGW (with an icon of our own), registered as
+// "C:\...\game.exe -x" through the registration dialog in Auto mode, played under the real Wine
+// in one prefix kept for the suite, its play recorded with its real length, the file it wrote
+// in its own folder, and its own icon on its button.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QImage>
+#include <chrono>
+#include <filesystem>
+
+#include "platform/clock.h"
+#include "platform/qt/qt_icon_source.h"
+#include "platform/tool_runner.h"
+#include "registration_fixture.h"
+
+namespace tovi::test {
+namespace {
+namespace fs = std::filesystem;
+
+class WineGame : public Registration {
+protected:
+    static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
+    // The one prefix of the suite, made at the first run (Wine takes its seconds to make one).
+    static std::string MadePrefix() {
+        if (fs::exists(Prefix() + "/system.reg")) return {};
+        auto wineboot = platform::FindOnPath("wineboot");
+        if (!wineboot) return "wineboot is not on the PATH";
+        platform::ToolRun run = platform::RunTool(*wineboot, {"-i"}, std::chrono::minutes(3));
+        // The registry reaches the prefix once Wine's server has ended.
+        if (auto server = platform::FindOnPath("wineserver"); server && run.Succeeded())
+            platform::RunTool(*server, {"-w"}, std::chrono::minutes(1));
+        if (!run.Succeeded() || !fs::exists(Prefix() + "/system.reg"))
+            return "wineboot could not make a prefix: " + run.Reason();
+        return {};
+    }
+    void SetUp() override {
+        Registration::SetUp();
+        if (std::string(TOVI_WINE_TEST_GAME).empty())
+            GTEST_SKIP() << "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32, "
+                            "binutils-mingw-w64-x86-64) was not there when the build was "
+                            "configured: there is no Windows program to play";
+        if (!platform::FindOnPath("wine"))
+            GTEST_SKIP() << "Wine is not installed (Debian: wine wine64), so no Windows game "
+                            "can be played here";
+        setenv("WINEPREFIX", Prefix().c_str(), 1);
+        setenv("WINEDEBUG", "-all", 1);
+        // No Mono or Gecko installer prompts while the prefix is made.
+        setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+        std::string failed = MadePrefix();
+        unsetenv("WINEDLLOVERRIDES");
+        if (!failed.empty()) GTEST_SKIP() << failed;
+        fs::create_directories(GameFolder());
+        fs::copy_file(TOVI_WINE_TEST_GAME, GameFolder() + "/game.exe",
+                      fs::copy_options::overwrite_existing);
+        fs::remove(GameFolder() + "/game-arg.txt");
+    }
+    void TearDown() override {
+        Registration::TearDown();
+        unsetenv("WINEPREFIX");
+        unsetenv("WINEDEBUG");
+    }
+    static std::string GameFolder() { return Prefix() + "/drive_c/Tovi Test"; }
+};
+
+TEST_F(WineGame, ARegisteredWindowsGamePlaysUnderWineAndShowsItsOwnIcon) {
+    // The launcher's own clock and icons: the play's length and the button's picture are real.
+    platform::SystemClock clock;
+    platform::QtIconSource icons;
+    platform::Services real{env.files, env.prompter, icons, clock};
+    PlayServices realPlay{real, processes, wait, cd, sleeper, prompt, busy};
+    WriteCatalogue(folder, {});
+    ToviDoc catalogue(real, folder.Executable());
+    MainFrame window;
+    auto* shown = new ToviView(catalogue, &realPlay, &dialogs);
+    window.SetView(shown);
+    shown->OnInitialUpdate();
+    window.show();
+
+    shown->OnGameButtonPressed(0, false);  // the first click selects the slot
+    {
+        RegisterScript dialog({[&](GameRegisterDlg& d) {
+            Enter(d, "Wineゲーム", "C:\\Tovi Test\\game.exe -x", "", "無", true);
+        }});
+        shown->OnCommand(res::ID_GAME_REGISTER);
+    }
+    EXPECT_TRUE(env.prompter.Take().empty());
+    const GameSlot& slot = catalogue.Slot(0, 0);
+    ASSERT_TRUE(slot.IsRegistered());
+    EXPECT_EQ(slot.ProgramPath(), "C:\\Tovi Test\\game.exe -x");
+
+    shown->OnPlay();  // the second click: Auto mode waits for the game under Wine
+    EXPECT_TRUE(env.prompter.Take().empty());
+    ASSERT_EQ(slot.PlayCount(), 1);
+    int seconds = TimeSpanHms::ToSeconds(slot.Plays()[0].duration);
+    EXPECT_GE(seconds, 2);
+    EXPECT_LT(seconds, 20);
+    // It ran in its own folder, with its argument.
+    EXPECT_EQ(ReadFile(GameFolder() + "/game-arg.txt"), "-x");
+    // Its button shows the program's own icon: the 32-pixel image of our icon is this blue.
+    QImage picture = shown->GameButtonAt(0)->icon().pixmap(32, 32).toImage();
+    EXPECT_EQ(QColor(picture.pixel(16, 16)), QColor(0x20, 0x80, 0xc0));
+}
+
+}  // namespace
+}  // namespace tovi::test
