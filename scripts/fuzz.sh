@@ -32,5 +32,11 @@ fuzz_one() {
 }
 export -f fuzz_one
 
+summary="$build/fuzz/summary.txt"
+status=0
 printf '%s\n' "${targets[@]}" |
-    xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$@"' _ {} "$seconds" "$build"
+    xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$@"' _ {} "$seconds" "$build" | tee "$summary" ||
+    status=1
+clean=$(grep -c ', no finding$' "$summary" || true)
+echo "fuzz: $clean passed, $((${#targets[@]} - clean)) failed"
+exit $status
