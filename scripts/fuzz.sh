@@ -17,6 +17,10 @@ fuzz_one() {
     local work="$build/fuzz/$target" log="$build/fuzz/$target.log"
     local seeds=(tests/fuzz/corpus/"$target")
     [ -d "$build/tests/fuzz/seeds/$target" ] && seeds+=("$build/tests/fuzz/seeds/$target")
+    if [ ! -x "$build/tests/fuzz/$target" ]; then
+        echo "$target: not built in $build"
+        return 1
+    fi
     mkdir -p "$work"
     if "$build/tests/fuzz/$target" "$work" "${seeds[@]}" -max_total_time="$seconds" \
         -timeout=10 -print_final_stats=1 -artifact_prefix="$build/fuzz/findings/$target-" \
