@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
     "") dir=build options=() ;;
-    sanitized) dir=build-asan options=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-                                       -DTOVI_SANITIZE=ON) ;;
+    sanitized) dir=build-asan options=(-DCMAKE_CXX_COMPILER=clang++ -DTOVI_SANITIZE=ON) ;;
     *) echo "usage: build.sh [sanitized]" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVI_WERROR=ON "${options[@]}" >/dev/null

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 build=${2:-build-asan}
 targets=(settings_file_fuzz group_block_fuzz play_log_fuzz command_line_fuzz cp932_fuzz
-         windows_program_fuzz wine_path_fuzz)
+         windows_program_fuzz wine_path_fuzz old_settings_fuzz)
 mkdir -p "$build/fuzz/findings"
 
 fuzz_one() {
@@ -17,10 +17,12 @@ fuzz_one() {
     local work="$build/fuzz/$target" log="$build/fuzz/$target.log"
     local seeds=(tests/fuzz/corpus/"$target")
     [ -d "$build/tests/fuzz/seeds/$target" ] && seeds+=("$build/tests/fuzz/seeds/$target")
-    local dict=()
-    [ -f "tests/fuzz/dict/$target.dict" ] && dict=(-dict="tests/fuzz/dict/$target.dict")
+    if [ ! -x "$build/tests/fuzz/$target" ]; then
+        echo "$target: not built in $build"
+        return 1
+    fi
     mkdir -p "$work"
-    if "$build/tests/fuzz/$target" "$work" "${seeds[@]}" "${dict[@]}" -max_total_time="$seconds" \
+    if "$build/tests/fuzz/$target" "$work" "${seeds[@]}" -max_total_time="$seconds" \
         -timeout=10 -print_final_stats=1 -artifact_prefix="$build/fuzz/findings/$target-" \
         >"$log" 2>&1; then
         echo "$target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs in ${seconds} s, no finding"
@@ -32,5 +34,11 @@ fuzz_one() {
 }
 export -f fuzz_one
 
+summary="$build/fuzz/summary.txt"
+status=0
 printf '%s\n' "${targets[@]}" |
-    xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$@"' _ {} "$seconds" "$build"
+    xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$@"' _ {} "$seconds" "$build" | tee "$summary" ||
+    status=1
+clean=$(grep -c ', no finding$' "$summary" || true)
+echo "fuzz: $clean passed, $((${#targets[@]} - clean)) failed"
+exit $status

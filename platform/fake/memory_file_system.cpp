@@ -3,42 +3,14 @@
 #include <errno.h>
 
 #include <cstring>
-#include <vector>
+
+#include "memory_paths.h"
 
 namespace tovi::platform {
 namespace {
 
-// The names of an absolute path, "." and ".." taken as the system takes them (there are no
-// links here); nullopt for a relative path or one holding a NUL, which the system would cut.
-std::optional<std::vector<std::string>> Names(const std::string& path) {
-    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos)
-        return std::nullopt;
-    std::vector<std::string> names;
-    std::size_t begin = 1;
-    while (begin <= path.size()) {
-        std::size_t end = path.find('/', begin);
-        if (end == std::string::npos) end = path.size();
-        const std::string name = path.substr(begin, end - begin);
-        if (name == "..") {
-            if (!names.empty()) names.pop_back();
-        } else if (!name.empty() && name != ".") {
-            names.push_back(name);
-        }
-        begin = end + 1;
-    }
-    return names;
-}
-
-std::string Parent(const std::string& key) {
-    auto slash = key.rfind('/');
-    return slash == std::string::npos ? std::string() : key.substr(0, slash);
-}
-
-bool IsWithin(const std::string& key, const std::string& folderKey) {
-    return folderKey.empty() || key == folderKey ||
-           (key.size() > folderKey.size() && key.compare(0, folderKey.size(), folderKey) == 0 &&
-            key[folderKey.size()] == '/');
-}
+using memory_paths::IsWithin;
+using memory_paths::Parent;
 
 // A copy of a file's bytes, so the source outlives later changes to the file.
 class HeldBytes final : public ByteSource {
@@ -57,34 +29,13 @@ private:
 }  // namespace
 
 MemoryFileSystem::MemoryFileSystem(std::string folder, StrayHandler onStray)
-    : onStray_(std::move(onStray)) {
-    for (const auto& name : Names(folder).value_or(std::vector<std::string>{})) {
-        folder_ += '/';
-        folder_ += name;
-    }
-    if (folder_.empty()) folder_ = "/";
+    : folder_(memory_paths::Folder(folder)), onStray_(std::move(onStray)), current_(folder_) {
     nodes_[""].folder = true;
-    current_ = folder_;
 }
 
 std::optional<std::string> MemoryFileSystem::Key(const std::string& path) const {
-    auto names = Names(path);
-    auto base = Names(folder_);
-    bool inside = names && names->size() >= base->size();
-    std::string key;
-    for (std::size_t i = 0; inside && i < names->size(); ++i) {
-        const std::string& name = (*names)[i];
-        if (i < base->size()) {
-            inside = name == (*base)[i];
-            continue;
-        }
-        if (!key.empty()) key += '/';
-        key += name;
-    }
-    if (!inside) {
-        if (onStray_) onStray_(path);
-        return std::nullopt;
-    }
+    auto key = memory_paths::KeyBelow(folder_, path);
+    if (!key && onStray_) onStray_(path);
     return key;
 }
 

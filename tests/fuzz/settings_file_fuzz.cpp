@@ -43,8 +43,8 @@ void ChangeEveryGame(ToviDoc& doc) {
                 doc.CurrentSlot().DeleteEntry();
                 doc.SelectGroup(g);
             }
-            doc.SaveAfterChange();
         }
+        doc.SaveAfterChange();
     }
 }
 
