@@ -74,6 +74,14 @@ TEST_F(GameProcessTest, ProgramPathsWithBlanksAndArgumentsWithQuotes) {
     }
 }
 
+// The system would cut the path at the NUL and run the file named by the text before it.
+TEST_F(GameProcessTest, AProgramTextHoldingANulByteNamesNoProgram) {
+    std::string program = Reporter("games/run");
+    EXPECT_TRUE(processes.Resolve(program));
+    EXPECT_FALSE(processes.Resolve(program + std::string("\0.txt", 5)));
+    EXPECT_FALSE(processes.Resolve(program + std::string("\0 -a", 4)));
+}
+
 TEST_F(GameProcessTest, ManualModeNeitherWaitsForNorLeavesAZombieOfTheGame) {
     Register(Game("games/quick", "touch '" + (folder / "ended") + "'"), kNoDrive, 0);
     ASSERT_TRUE(game.StartPlay(slot, {}));
