@@ -4,7 +4,6 @@
 #include <new>
 
 #include "platform/cp932.h"
-#include "platform/line_reader.h"
 #include "platform/safe_name.h"
 #include "play_log.h"
 
@@ -34,34 +33,22 @@ std::span<const PlayRecord> GameSlot::Plays() const {
 bool GameSlot::LoadHistory() {
     auto path = LogPath();
     auto log = path ? env_->files.OpenWritable(*path) : nullptr;
-    auto count = log ? play_log::CountFromTail(*log) : std::nullopt;
-    if (count) {
+    play_log::LogContent content = log ? play_log::ReadLog(*log) : play_log::LogContent{};
+    if (content.count) {
         // A negative count is no count of plays; it would also size the table below zero.
-        playCount_ = std::max(*count, 0);
+        playCount_ = std::max(*content.count, 0);
     } else {
         Say(kPlayCountFailed);
     }
     AllocHistory();
-    int wanted = std::min(playCount_, capacity_);
-    auto content = log ? play_log::ReadRecordBytes(*log, wanted) : std::nullopt;
-    if (!content) {
+    if (!content.bytes) {
         Say(kHistoryLoadFailed);
         return false;
     }
-    platform::LineReader reader(*content, play_log::kMaxLine);
-    int read = 0;
-    for (; read < wanted; ++read) {
-        auto l1 = reader.Next(), l2 = reader.Next(), l3 = reader.Next(), l4 = reader.Next();
-        auto l5 = reader.Next();
-        if (!l5) break;  // the log holds fewer plays than its count says
-        PlayRecord& r = history_[static_cast<std::size_t>(read)];
-        r.start = play_log::ParseStamp(*l1);
-        r.end = play_log::ParseStamp(*l2);
-        r.duration = play_log::ParseSpan(*l3);
-        r.runningTotal = play_log::ParseSpan(*l4);
-    }
+    auto wanted = static_cast<std::size_t>(std::min(playCount_, capacity_));
     // Show only plays that are really in the log; the next one is numbered after them.
-    playCount_ = read;
+    playCount_ = static_cast<int>(
+        play_log::ParseRecords(*content.bytes, std::span<PlayRecord>(history_.data(), wanted)));
     return true;
 }
 
