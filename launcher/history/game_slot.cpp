@@ -25,9 +25,8 @@ std::optional<std::string> GameSlot::LogPathFor(const std::string& title) const 
     return platform::JoinSafe(folder_, title, ".Log");
 }
 
-std::span<const PlayRecord> GameSlot::Plays() const {
-    std::size_t n = std::min(static_cast<std::size_t>(std::max(playCount_, 0)), history_.size());
-    return {history_.data(), n};
+PlayTable::View GameSlot::Plays() const {
+    return history_.First(static_cast<std::size_t>(std::max(playCount_, 0)));
 }
 
 bool GameSlot::LoadHistory() {
@@ -47,18 +46,17 @@ bool GameSlot::LoadHistory() {
     }
     auto wanted = static_cast<std::size_t>(std::min(playCount_, capacity_));
     // Show only plays that are really in the log; the next one is numbered after them.
-    playCount_ = static_cast<int>(
-        play_log::ParseRecords(*content.bytes, std::span<PlayRecord>(history_.data(), wanted)));
+    playCount_ = static_cast<int>(play_log::ParseRecords(*content.bytes, history_, wanted));
     return true;
 }
 
 bool GameSlot::AllocHistory() {
     if (!IsRegistered()) return false;
     try {
-        std::vector<PlayRecord> table(static_cast<std::size_t>(playCount_) + kHistoryHeadroom);
+        PlayTable table(static_cast<std::size_t>(playCount_) + kHistoryHeadroom);
         history_.swap(table);
     } catch (const std::bad_alloc&) {
-        history_.clear();
+        PlayTable().swap(history_);
         capacity_ = 0;
         Say(kMemoryShort);
         return false;
@@ -89,7 +87,7 @@ AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStam
     AppendResult result = AppendRecord(record);
     // A log that cannot be written still leaves the play counted in memory.
     if (result != AppendResult::NotRecordable) {
-        history_[n] = record;
+        history_.Set(n, record);
         ++playCount_;
     }
     return result;
@@ -120,7 +118,7 @@ platform::IconHandle GameSlot::LoadIcon() {
 }
 
 void GameSlot::ForgetHistory() {
-    std::vector<PlayRecord>().swap(history_);
+    PlayTable().swap(history_);
     playCount_ = 0;
     capacity_ = 0;
 }
@@ -141,9 +139,11 @@ GameSlot& GameSlot::CopyFrom(const GameSlot& other) {
     icon_ = other.icon_;
     playCount_ = other.playCount_;
     capacity_ = other.capacity_;
-    history_.assign(static_cast<std::size_t>(std::max(capacity_, 0)), PlayRecord{});
+    PlayTable table(static_cast<std::size_t>(std::max(capacity_, 0)));
     int copied = std::min({playCount_, capacity_, static_cast<int>(other.history_.size())});
-    std::copy_n(other.history_.begin(), std::max(copied, 0), history_.begin());
+    for (int i = 0; i < copied; ++i)
+        table.Set(static_cast<std::size_t>(i), other.history_[static_cast<std::size_t>(i)]);
+    history_.swap(table);
     return *this;
 }
 

@@ -9,12 +9,12 @@
 // widen their hours' field ("1000:30:00").
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/byte_source.h"
 #include "play_record.h"
+#include "play_table.h"
 
 namespace tovi::play_log {
 
@@ -51,8 +51,8 @@ struct LogContent {
 };
 LogContent ReadLog(const platform::ByteSource& log);
 
-// Reads records from the start of a log's bytes into `out`, one entry each, as far as `out`
-// reaches or the bytes hold five more lines; the number of records read.
-std::size_t ParseRecords(std::string_view bytes, std::span<PlayRecord> out);
+// Reads records from the start of a log's bytes into the first entries of `out`, up to
+// `wanted` of them or as many as the bytes hold five more lines for; the number read.
+std::size_t ParseRecords(std::string_view bytes, PlayTable& out, std::size_t wanted);
 
 }  // namespace tovi::play_log

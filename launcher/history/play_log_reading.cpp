@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/line_reader.h"
 #include "play_log.h"
@@ -48,18 +49,7 @@ public:
         }
     }
     // Whether the N bytes at `p` have the shape.
-    bool Fits(const char* p) const {
-        constexpr std::uint64_t kSix = 0x0606060606060606;
-        std::uint64_t differs = 0;
-        for (std::size_t w = 0; w < kWords; ++w) {
-            std::uint64_t v;
-            std::memcpy(&v, p + WordAt(w), 8);
-            differs |= (v ^ expect_[w]) & care_[w];
-            // A low half above 9 carries into the high half once 6 is added to it.
-            differs |= ((v & digit_[w]) + (kSix & digit_[w])) & (digit_[w] << 4);
-        }
-        return differs == 0;
-    }
+    bool Fits(const char* p) const { return Differs(p, std::make_index_sequence<kWords>()) == 0; }
 
 private:
     static constexpr std::size_t kWords = (N + 7) / 8;
@@ -68,21 +58,38 @@ private:
     std::uint64_t expect_[kWords] = {};
     std::uint64_t care_[kWords] = {};
     std::uint64_t digit_[kWords] = {};
+
+    // Written out word by word, so no loop is left to run.
+    template <std::size_t... W>
+    std::uint64_t Differs(const char* p, std::index_sequence<W...>) const {
+        return (Differs(p, W) | ...);
+    }
+    std::uint64_t Differs(const char* p, std::size_t w) const {
+        constexpr std::uint64_t kSix = 0x0606060606060606;
+        std::uint64_t v;
+        std::memcpy(&v, p + WordAt(w), 8);
+        // A low half above 9 carries into the high half once 6 is added to it.
+        return ((v ^ expect_[w]) & care_[w]) |
+               (((v & digit_[w]) + (kSix & digit_[w])) & (digit_[w] << 4));
+    }
 };
 
 constexpr Shape<kStampShape.size()> kStamp(kStampShape);
 constexpr Shape<kSpanShape.size()> kSpan(kSpanShape);
 constexpr Shape<kRecordShape.size()> kRecord(kRecordShape);
 
-// The value of `Count` digits at `p`, known to be digits.
+// The value of `Count` digits at `p`, known to be digits, written out digit by digit.
 template <int Count>
 int Digits(const char* p) {
-    int v = 0;
-    for (int i = 0; i < Count; ++i) v = v * 10 + (p[i] - '0');
-    return v;
+    if constexpr (Count == 1)
+        return p[0] - '0';
+    else
+        return Digits<Count - 1>(p) * 10 + (p[Count - 1] - '0');
 }
 
-DateTimeStamp ShapedStamp(const char* p) {
+// Inlined where they are used, so the values go straight into the record rather than back
+// through a returned structure.
+[[gnu::always_inline]] inline DateTimeStamp ShapedStamp(const char* p) {
     return DateTimeStamp{Digits<3>(p + 11),
                          Digits<2>(p + 15),
                          Digits<2>(p + 18),
@@ -92,7 +99,7 @@ DateTimeStamp ShapedStamp(const char* p) {
                          0};
 }
 
-TimeSpanHms ShapedSpan(const char* p) {
+[[gnu::always_inline]] inline TimeSpanHms ShapedSpan(const char* p) {
     return TimeSpanHms{Digits<3>(p), Digits<2>(p + 4), Digits<2>(p + 7)};
 }
 
@@ -165,14 +172,14 @@ LogContent ReadLog(const platform::ByteSource& log) {
     return content;
 }
 
-std::size_t ParseRecords(std::string_view bytes, std::span<PlayRecord> out) {
+std::size_t ParseRecords(std::string_view bytes, PlayTable& out, std::size_t wanted) {
     std::size_t pos = 0;
     std::size_t n = 0;
-    for (; n < out.size(); ++n) {
+    for (wanted = std::min(wanted, out.size()); n < wanted; ++n) {
         const char* p = bytes.data() + pos;
         if (bytes.size() - pos >= kRecordShape.size() && kRecord.Fits(p)) {
-            out[n] = PlayRecord{ShapedStamp(p), ShapedStamp(p + kEndLine),
-                                ShapedSpan(p + kDurationLine), ShapedSpan(p + kTotalLine)};
+            out.Set(n, PlayRecord{ShapedStamp(p), ShapedStamp(p + kEndLine),
+                                  ShapedSpan(p + kDurationLine), ShapedSpan(p + kTotalLine)});
             pos += kRecordShape.size();
             continue;
         }
@@ -180,8 +187,8 @@ std::size_t ParseRecords(std::string_view bytes, std::span<PlayRecord> out) {
         std::optional<std::string_view> lines[5];
         for (auto& line : lines) line = reader.NextView();
         if (!lines[4]) break;  // the log holds fewer plays than its count says
-        out[n] = PlayRecord{ParseStamp(*lines[0]), ParseStamp(*lines[1]), ParseSpan(*lines[2]),
-                            ParseSpan(*lines[3])};
+        out.Set(n, PlayRecord{ParseStamp(*lines[0]), ParseStamp(*lines[1]), ParseSpan(*lines[2]),
+                              ParseSpan(*lines[3])});
         pos = reader.Position();
     }
     return n;
