@@ -1,6 +1,7 @@
-// Reading a log back. Lines the program wrote within its limits have a fixed shape: their
-// values are read by position straight away, and every other line goes through the general
-// rules (the C library's atoi at each position), which give the same values for those lines.
+// Reading a log back. A record the program wrote within its limits has a fixed shape: its text
+// goes into the table as it stands, its digits read where they stand; every other record goes
+// line by line through the general rules (the C library's atoi at each position), which give
+// the same values for a record of that shape.
 
 #include <algorithm>
 #include <bit>
@@ -15,13 +16,8 @@
 namespace tovi::play_log {
 namespace {
 // '#' stands for a digit, every other character for itself.
-constexpr std::string_view kStampShape = "####-##-##,###:##:##";
-constexpr std::string_view kSpanShape = "###:##:##";
 constexpr std::string_view kRecordShape =
     "####-##-##,###:##:##\n####-##-##,###:##:##\n###:##:##\n###:##:##\n###\n";
-constexpr std::size_t kEndLine = kStampShape.size() + 1;
-constexpr std::size_t kDurationLine = 2 * kEndLine;
-constexpr std::size_t kTotalLine = kDurationLine + kSpanShape.size() + 1;
 
 // A shape checked eight bytes at a time: at a digit position the high half of the byte must
 // be 3 and the low half at most 9, every other byte must be its own character.
@@ -74,34 +70,7 @@ private:
     }
 };
 
-constexpr Shape<kStampShape.size()> kStamp(kStampShape);
-constexpr Shape<kSpanShape.size()> kSpan(kSpanShape);
 constexpr Shape<kRecordShape.size()> kRecord(kRecordShape);
-
-// The value of `Count` digits at `p`, known to be digits, written out digit by digit.
-template <int Count>
-int Digits(const char* p) {
-    if constexpr (Count == 1)
-        return p[0] - '0';
-    else
-        return Digits<Count - 1>(p) * 10 + (p[Count - 1] - '0');
-}
-
-// Inlined where they are used, so the values go straight into the record rather than back
-// through a returned structure.
-[[gnu::always_inline]] inline DateTimeStamp ShapedStamp(const char* p) {
-    return DateTimeStamp{Digits<3>(p + 11),
-                         Digits<2>(p + 15),
-                         Digits<2>(p + 18),
-                         Digits<4>(p),
-                         Digits<2>(p + 5),
-                         Digits<2>(p + 8),
-                         0};
-}
-
-[[gnu::always_inline]] inline TimeSpanHms ShapedSpan(const char* p) {
-    return TimeSpanHms{Digits<3>(p), Digits<2>(p + 4), Digits<2>(p + 7)};
-}
 
 int CountOfTail(std::string_view tail) {
     platform::LineReader reader(tail, kMaxLine);
@@ -110,8 +79,6 @@ int CountOfTail(std::string_view tail) {
 }  // namespace
 
 DateTimeStamp ParseStamp(std::string_view line) {
-    if (line.size() == kStampShape.size() && kStamp.Fits(line.data()))
-        return ShapedStamp(line.data());
     DateTimeStamp s;
     s.year = platform::AtoiAt(line, 0);
     s.month = platform::AtoiAt(line, 5);
@@ -124,7 +91,6 @@ DateTimeStamp ParseStamp(std::string_view line) {
 }
 
 TimeSpanHms ParseSpan(std::string_view line) {
-    if (line.size() == kSpanShape.size() && kSpan.Fits(line.data())) return ShapedSpan(line.data());
     // The hours' field: a sign and the digits after it.
     std::size_t hoursEnd = !line.empty() && (line[0] == '-' || line[0] == '+') ? 1 : 0;
     while (hoursEnd < line.size() && line[hoursEnd] >= '0' && line[hoursEnd] <= '9') ++hoursEnd;
@@ -178,8 +144,7 @@ std::size_t ParseRecords(std::string_view bytes, PlayTable& out, std::size_t wan
     for (wanted = std::min(wanted, out.size()); n < wanted; ++n) {
         const char* p = bytes.data() + pos;
         if (bytes.size() - pos >= kRecordShape.size() && kRecord.Fits(p)) {
-            out.Set(n, PlayRecord{ShapedStamp(p), ShapedStamp(p + kEndLine),
-                                  ShapedSpan(p + kDurationLine), ShapedSpan(p + kTotalLine)});
+            out.SetFromText(n, p);
             pos += kRecordShape.size();
             continue;
         }

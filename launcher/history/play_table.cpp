@@ -1,112 +1,134 @@
 #include "play_table.h"
 
+#include <bit>
+#include <cstring>
+
 namespace tovi {
 namespace {
-constexpr std::uint64_t kWhole = std::uint64_t{1} << 63;
-
-// The bits each value takes: a stamp's year, month, day, hour, minute and second; a span's
-// hours, minutes and seconds. Every value of a well-formed log line fits its field.
-constexpr int kYearBits = 14, kTwoDigitBits = 7, kHourBits = 10;
-
-bool Fits(std::int32_t v, int bits) {
-    return v >= 0 && static_cast<std::uint32_t>(v) < (std::uint32_t{1} << bits);
-}
-
-bool FitsStamp(const DateTimeStamp& s) {
-    return s.serial == 0 && Fits(s.year, kYearBits) && Fits(s.month, kTwoDigitBits) &&
-           Fits(s.day, kTwoDigitBits) && Fits(s.hour, kHourBits) && Fits(s.minute, kTwoDigitBits) &&
-           Fits(s.second, kTwoDigitBits);
-}
-
-bool FitsSpan(const TimeSpanHms& t) {
-    return Fits(t.hours, kHourBits) && Fits(t.minutes, kTwoDigitBits) &&
-           Fits(t.seconds, kTwoDigitBits);
-}
-
-// Values laid one after another from the lowest bit.
-class Bits {
-public:
-    explicit Bits(std::uint64_t word = 0) : word_(word) {}
-    Bits& Put(std::int32_t v, int bits) {
-        word_ |= static_cast<std::uint64_t>(v) << shift_;
-        shift_ += bits;
-        return *this;
-    }
-    std::int32_t Take(int bits) {
-        auto v = static_cast<std::int32_t>((word_ >> shift_) & ((std::uint64_t{1} << bits) - 1));
-        shift_ += bits;
-        return v;
-    }
-    std::uint64_t Word() const { return word_; }
-
-private:
-    std::uint64_t word_;
-    int shift_ = 0;
+// Where each value's digits stand in a record's text, and how many there are.
+struct Field {
+    std::size_t at;
+    int digits;
 };
+constexpr std::size_t kEnd = 21, kDuration = 42, kTotal = 52;
+constexpr Field kYear{0, 4}, kMonth{5, 2}, kDay{8, 2}, kHour{11, 3}, kMinute{15, 2}, kSecond{18, 2};
+constexpr Field kHours{0, 3}, kMinutes{4, 2}, kSeconds{7, 2};
 
-std::uint64_t PackStamp(const DateTimeStamp& s) {
-    return Bits()
-        .Put(s.year, kYearBits)
-        .Put(s.month, kTwoDigitBits)
-        .Put(s.day, kTwoDigitBits)
-        .Put(s.hour, kHourBits)
-        .Put(s.minute, kTwoDigitBits)
-        .Put(s.second, kTwoDigitBits)
-        .Word();
+// The nibble that stands for text byte 4 (a '-', whose low half is 0xD) marks a play kept whole:
+// its index in the table's whole plays is in word 1.
+constexpr std::uint32_t kWholeMark = 0xF0000;
+constexpr std::uint32_t kMarkMask = 0xF0000;
+
+int Nibble(const std::uint32_t* word, std::size_t k) {
+    return static_cast<int>((word[k / 8] >> (4 * (k % 8))) & 0xF);
 }
 
-DateTimeStamp UnpackStamp(std::uint64_t word) {
-    Bits bits(word);
+void PutNibble(std::uint32_t* word, std::size_t k, int v) {
+    word[k / 8] |= static_cast<std::uint32_t>(v) << (4 * (k % 8));
+}
+
+int Value(const std::uint32_t* word, std::size_t base, Field f) {
+    int v = 0;
+    for (int d = 0; d < f.digits; ++d) v = v * 10 + Nibble(word, base + f.at + d);
+    return v;
+}
+
+bool Fits(std::int32_t v, Field f) {
+    std::int32_t limit = 1;
+    for (int d = 0; d < f.digits; ++d) limit *= 10;
+    return v >= 0 && v < limit;
+}
+
+void Put(std::uint32_t* word, std::size_t base, Field f, std::int32_t v) {
+    for (int d = f.digits - 1; d >= 0; --d, v /= 10) PutNibble(word, base + f.at + d, v % 10);
+}
+
+DateTimeStamp StampAt(const std::uint32_t* word, std::size_t base) {
     DateTimeStamp s;
-    s.year = bits.Take(kYearBits);
-    s.month = bits.Take(kTwoDigitBits);
-    s.day = bits.Take(kTwoDigitBits);
-    s.hour = bits.Take(kHourBits);
-    s.minute = bits.Take(kTwoDigitBits);
-    s.second = bits.Take(kTwoDigitBits);
+    s.year = Value(word, base, kYear);
+    s.month = Value(word, base, kMonth);
+    s.day = Value(word, base, kDay);
+    s.hour = Value(word, base, kHour);
+    s.minute = Value(word, base, kMinute);
+    s.second = Value(word, base, kSecond);
     return s;
 }
 
-void PutSpan(Bits& bits, const TimeSpanHms& t) {
-    bits.Put(t.hours, kHourBits).Put(t.minutes, kTwoDigitBits).Put(t.seconds, kTwoDigitBits);
+TimeSpanHms SpanAt(const std::uint32_t* word, std::size_t base) {
+    return TimeSpanHms{Value(word, base, kHours), Value(word, base, kMinutes),
+                       Value(word, base, kSeconds)};
 }
 
-TimeSpanHms TakeSpan(Bits& bits) {
-    TimeSpanHms t;
-    t.hours = bits.Take(kHourBits);
-    t.minutes = bits.Take(kTwoDigitBits);
-    t.seconds = bits.Take(kTwoDigitBits);
-    return t;
+bool StampFits(const DateTimeStamp& s) {
+    return s.serial == 0 && Fits(s.year, kYear) && Fits(s.month, kMonth) && Fits(s.day, kDay) &&
+           Fits(s.hour, kHour) && Fits(s.minute, kMinute) && Fits(s.second, kSecond);
+}
+
+bool SpanFits(const TimeSpanHms& t) {
+    return Fits(t.hours, kHours) && Fits(t.minutes, kMinutes) && Fits(t.seconds, kSeconds);
+}
+
+void PutStamp(std::uint32_t* word, std::size_t base, const DateTimeStamp& s) {
+    Put(word, base, kYear, s.year);
+    Put(word, base, kMonth, s.month);
+    Put(word, base, kDay, s.day);
+    Put(word, base, kHour, s.hour);
+    Put(word, base, kMinute, s.minute);
+    Put(word, base, kSecond, s.second);
+}
+
+void PutSpan(std::uint32_t* word, std::size_t base, const TimeSpanHms& t) {
+    Put(word, base, kHours, t.hours);
+    Put(word, base, kMinutes, t.minutes);
+    Put(word, base, kSeconds, t.seconds);
+}
+
+// The low halves of eight text bytes, gathered into one word.
+std::uint32_t LowHalves(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    x &= 0x0F0F0F0F0F0F0F0F;
+    x = (x | (x >> 4)) & 0x00FF00FF00FF00FF;
+    x = (x | (x >> 8)) & 0x0000FFFF0000FFFF;
+    x = (x | (x >> 16)) & 0x00000000FFFFFFFF;
+    return static_cast<std::uint32_t>(x);
 }
 }  // namespace
 
 PlayRecord PlayTable::operator[](std::size_t i) const {
-    const Packed& p = packed_[i];
-    if (p.start & kWhole) return whole_[p.end];
-    Bits spans(p.spans);
-    PlayRecord r{UnpackStamp(p.start), UnpackStamp(p.end), {}, {}};
-    r.duration = TakeSpan(spans);
-    r.runningTotal = TakeSpan(spans);
-    return r;
+    const std::uint32_t* word = digits_[i].word;
+    if ((word[0] & kMarkMask) == kWholeMark) return whole_[word[1]];
+    return PlayRecord{StampAt(word, 0), StampAt(word, kEnd), SpanAt(word, kDuration),
+                      SpanAt(word, kTotal)};
+}
+
+void PlayTable::SetFromText(std::size_t i, const char* text) {
+    std::uint32_t* word = digits_[i].word;
+    for (std::size_t w = 0; w < kTextBytes / 8; ++w) word[w] = LowHalves(text + 8 * w);
 }
 
 void PlayTable::Set(std::size_t i, const PlayRecord& r) {
-    Packed& p = packed_[i];
-    if (FitsStamp(r.start) && FitsStamp(r.end) && FitsSpan(r.duration) &&
-        FitsSpan(r.runningTotal)) {
-        Bits spans;
-        PutSpan(spans, r.duration);
-        PutSpan(spans, r.runningTotal);
-        p = Packed{PackStamp(r.start), PackStamp(r.end), spans.Word()};
+    std::uint32_t* word = digits_[i].word;
+    bool wasWhole = (word[0] & kMarkMask) == kWholeMark;
+    if (StampFits(r.start) && StampFits(r.end) && SpanFits(r.duration) &&
+        SpanFits(r.runningTotal)) {
+        digits_[i] = Digits{};
+        PutStamp(word, 0, r.start);
+        PutStamp(word, kEnd, r.end);
+        PutSpan(word, kDuration, r.duration);
+        PutSpan(word, kTotal, r.runningTotal);
         return;
     }
     // A play kept whole keeps its place beside the table when it is set again.
-    if (!(p.start & kWhole)) {
-        whole_.push_back(r);
-        p = Packed{kWhole, whole_.size() - 1, 0};
-    } else {
-        whole_[p.end] = r;
+    if (wasWhole) {
+        whole_[word[1]] = r;
+        return;
     }
+    whole_.push_back(r);
+    digits_[i] = Digits{};
+    word[0] = kWholeMark;
+    word[1] = static_cast<std::uint32_t>(whole_.size() - 1);
 }
 
 }  // namespace tovi
