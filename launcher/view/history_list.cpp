@@ -4,11 +4,15 @@
 
 #include "control_id.h"
 #include "form_colours.h"
+#include "history_delegate.h"
 #include "history_model.h"
 
 namespace tovi {
 
-HistoryList::HistoryList() : model_(new HistoryModel(this)) { setModel(model_); }
+HistoryList::HistoryList() : model_(new HistoryModel(this)) {
+    setModel(model_);
+    setItemDelegate(new HistoryDelegate(this));
+}
 
 bool HistoryList::CreateAt(QWidget* parent, int x, int y, int id) {
     setParent(parent);
