@@ -103,6 +103,13 @@ PlayRecord PlayTable::operator[](std::size_t i) const {
                       SpanAt(word, kTotal)};
 }
 
+PlayTable PlayTable::CopyFirst(std::size_t n) const {
+    PlayTable copy;
+    copy.digits_.assign(digits_.begin(), digits_.begin() + static_cast<std::ptrdiff_t>(n));
+    copy.whole_ = whole_;
+    return copy;
+}
+
 void PlayTable::SetFromText(std::size_t i, const char* text) {
     std::uint32_t* word = digits_[i].word;
     for (std::size_t w = 0; w < kTextBytes / 8; ++w) word[w] = LowHalves(text + 8 * w);

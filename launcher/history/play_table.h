@@ -27,6 +27,8 @@ public:
         std::size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
         PlayRecord operator[](std::size_t i) const { return (*table_)[i]; }
+        // A table of these plays alone, as compact as this one.
+        PlayTable Copy() const { return table_->CopyFirst(size_); }
 
     private:
         const PlayTable* table_;
@@ -44,6 +46,8 @@ public:
     // digits at its fixed place.
     void SetFromText(std::size_t i, const char* text);
     View First(std::size_t n) const { return View(*this, n < size() ? n : size()); }
+    // A table of the first n entries.
+    PlayTable CopyFirst(std::size_t n) const;
     void swap(PlayTable& other) noexcept {
         digits_.swap(other.digits_);
         whole_.swap(other.whole_);

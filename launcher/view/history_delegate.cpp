@@ -45,17 +45,19 @@ void HistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     initStyleOption(&item, index);
     const QWidget* widget = item.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    // The text's room, as the style lays an item's text out: its rectangle less a margin.
+    // The text's room, as the style lays an item's text out: its rectangle less a margin. The
+    // rectangle does not depend on the text, which the style would lay out only to measure it.
+    QString text = item.text;
+    item.text.clear();
     QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
     int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     room.adjust(margin, 0, -margin, 0);
     qreal width = 0;
-    if (!Prepare(item.font) || !Measure(item.text, width) || width > room.width()) {
+    if (!Prepare(item.font) || !Measure(text, width) || width > room.width()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QString text = item.text;
-    item.text.clear();  // the background, the selection and the focus as the style draws them
+    // The background, the selection and the focus as the style draws them, without the text.
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
 
     QList<quint32> glyphs;

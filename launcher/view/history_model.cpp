@@ -15,9 +15,7 @@ const std::array<HistoryColumn, 3>& HistoryColumns() {
 
 void HistoryModel::SetPlays(PlayTable::View plays) {
     beginResetModel();
-    plays_.clear();
-    plays_.reserve(plays.size());
-    for (std::size_t i = 0; i < plays.size(); ++i) plays_.push_back(plays[i]);
+    plays_ = plays.Copy();
     endResetModel();
 }
 
@@ -34,7 +32,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     auto column = static_cast<std::size_t>(index.column());
     if (role == Qt::TextAlignmentRole) return QVariant(HistoryColumns()[column].alignment);
     if (role != Qt::DisplayRole) return {};
-    const PlayRecord& play = plays_[static_cast<std::size_t>(index.row())];
+    PlayRecord play = plays_[static_cast<std::size_t>(index.row())];
     switch (column) {
         case 0:
             return QString::fromLatin1(FormatCountText(index.row() + 1));

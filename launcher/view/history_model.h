@@ -4,7 +4,6 @@
 
 #include <QAbstractTableModel>
 #include <array>
-#include <vector>
 
 #include "launcher/history/play_table.h"
 
@@ -33,7 +32,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<PlayRecord> plays_;
+    PlayTable plays_;
 };
 
 }  // namespace tovi
