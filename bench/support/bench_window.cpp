@@ -6,9 +6,17 @@
 namespace tovi::bench {
 
 BenchWindow::BenchWindow(Plays plays, const std::string& program, const std::string& keeper)
-    : catalogue_(WriteBenchCatalogue(folder_.Path(), plays, program)), processes_(keeper) {
-    prompter_.Take();
-    doc_ = std::make_unique<ToviDoc>(services_, catalogue_.folder + "tovi");
+    : folder_(std::make_unique<test::TempFolder>()), processes_(keeper) {
+    Open(WriteBenchCatalogue(folder_->Path(), plays, program).folder);
+}
+
+BenchWindow::BenchWindow(const std::string& programFolder, const std::string& keeper)
+    : processes_(keeper) {
+    Open(programFolder);
+}
+
+void BenchWindow::Open(const std::string& programFolder) {
+    doc_ = std::make_unique<ToviDoc>(services_, programFolder + "tovi");
     frame_ = std::make_unique<MainFrame>();
     view_ = new ToviView(*doc_, &play_, nullptr);
     frame_->SetView(view_);

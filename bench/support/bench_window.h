@@ -24,8 +24,11 @@ namespace tovi::bench {
 
 class BenchWindow {
 public:
-    // Every game runs `program` in Auto mode; `keeper` is the game keeper's path.
+    // On a catalogue written for it, in a folder of its own: every game runs `program` in Auto
+    // mode; `keeper` is the game keeper's path.
     BenchWindow(Plays plays, const std::string& program, const std::string& keeper);
+    // On the catalogue of an existing program folder (its path ending with '/').
+    BenchWindow(const std::string& programFolder, const std::string& keeper);
     ~BenchWindow();
 
     ToviView& View() const { return *view_; }
@@ -35,8 +38,9 @@ public:
     std::size_t TakeMessages() { return prompter_.Take().size(); }
 
 private:
-    test::TempFolder folder_;
-    BenchCatalogue catalogue_;
+    void Open(const std::string& programFolder);
+
+    std::unique_ptr<test::TempFolder> folder_;
     platform::LinuxFileSystem files_;
     platform::FakePrompter prompter_;
     platform::QtIconSource icons_;

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     tovi::EventLoopProcessWait processWait;
     tovi::platform::LinuxCdCommands cd;
     tovi::platform::SystemSleeper sleeper;
-    tovi::CdPromptDialog cdPrompt;
+    tovi::CdPromptOnDemand cdPrompt;
     tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt};
 
     // The dialogs choose files, check drives and open documents with the desktop.

@@ -1,0 +1,192 @@
+// The launcher as a whole process on a full catalogue, beside a bare Qt Widgets window, both
+// started by turns from this driver on the display named by DISPLAY (Xvfb):
+//  - start-up: from the start of the process until its first window is mapped;
+//  - peak memory: the launcher with all 120 games shown (launcher_memory) beside the bare window
+//    once it has painted.
+//   process_bench LAUNCHER KEEPER BARE_WINDOW LAUNCHER_MEMORY [RUNS]
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_catalogue.h"
+#include "bench/support/bench_timing.h"
+#include "tests/support/temp_folder.h"
+
+extern char** environ;
+
+namespace {
+
+using tovi::bench::Now;
+
+// Mapped windows on the display, told by the X server.
+class MapWatch {
+public:
+    MapWatch() : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_)) return;
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+        ok_ = true;
+    }
+    ~MapWatch() { xcb_disconnect(connection_); }
+    bool Ok() const { return ok_; }
+    // Events already told are dropped.
+    void Drain() {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) std::free(e);
+    }
+    // The time the next top-level window was mapped; nullopt when none was within 20 seconds.
+    std::optional<double> NextMap() {
+        double limit = Now() + 20;
+        while (Now() < limit) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
+                bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                std::free(e);
+                if (mapped) return Now();
+            }
+            pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            poll(&fd, 1, 100);
+        }
+        return std::nullopt;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    bool ok_ = false;
+};
+
+pid_t Spawn(const std::vector<std::string>& args, int outputFd = -1) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outputFd >= 0) posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void End(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// Seconds from the spawn until the program's first window was mapped.
+std::optional<double> StartUp(MapWatch& watch, const std::string& program) {
+    watch.Drain();
+    double t0 = Now();
+    pid_t pid = Spawn({program});
+    auto mapped = pid > 0 ? watch.NextMap() : std::nullopt;
+    End(pid);
+    if (!mapped) return std::nullopt;
+    return *mapped - t0;
+}
+
+// The "peak_kb N" a program prints; nullopt when it printed none.
+std::optional<long> PeakOf(const std::vector<std::string>& args) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+    pid_t pid = Spawn(args, ends[1]);
+    close(ends[1]);
+    std::string out;
+    char buffer[256];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+    close(ends[0]);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    long kb = 0;
+    auto at = out.find("peak_kb ");
+    if (at == std::string::npos || std::sscanf(out.c_str() + at, "peak_kb %ld", &kb) != 1)
+        return std::nullopt;
+    return kb;
+}
+
+template <typename T>
+T Median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <typename T>
+T Mean(const std::vector<T>& v) {
+    T sum{};
+    for (T x : v) sum += x;
+    return sum / static_cast<T>(v.size());
+}
+
+void Print(const char* what, const std::vector<double>& floor, const std::vector<double>& tovi,
+           const char* unit, double scale) {
+    std::printf(
+        "%-28s floor %8.1f %s (median %.1f)  tovi %8.1f %s (median %.1f, max %.1f)  "
+        "ratio %.2f (of medians %.2f)  runs %zu\n",
+        what, Mean(floor) * scale, unit, Median(floor) * scale, Mean(tovi) * scale, unit,
+        Median(tovi) * scale, *std::max_element(tovi.begin(), tovi.end()) * scale,
+        Mean(tovi) / Mean(floor), Median(tovi) / Median(floor), tovi.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s LAUNCHER KEEPER BARE_WINDOW LAUNCHER_MEMORY [RUNS]\n",
+                     argv[0]);
+        return 2;
+    }
+    int runs = argc > 5 ? std::atoi(argv[5]) : 20;
+    MapWatch watch;
+    if (!watch.Ok()) {
+        std::fprintf(stderr, "no display: run under Xvfb (xvfb-run)\n");
+        return 1;
+    }
+    // The launcher runs from a program folder of its own, its data beside it.
+    tovi::test::TempFolder folder;
+    auto made = tovi::bench::WriteBenchCatalogue(folder.Path(), tovi::bench::Plays::Full,
+                                                 "/usr/games/game --fullscreen");
+    namespace fs = std::filesystem;
+    std::string launcher = made.folder + "tovi";
+    fs::copy_file(argv[1], launcher);
+    fs::copy_file(argv[2], made.folder + "tovi-keeper");
+
+    std::vector<double> floor, tovi;
+    for (int i = 0; i < runs; ++i) {
+        auto bare = StartUp(watch, argv[3]);
+        auto started = StartUp(watch, launcher);
+        if (!bare || !started) {
+            std::fprintf(stderr, "a window did not appear\n");
+            return 1;
+        }
+        floor.push_back(*bare);
+        tovi.push_back(*started);
+    }
+    Print("start-up to the first map", floor, tovi, "ms", 1e3);
+
+    std::vector<double> floorKb, toviKb;
+    for (int i = 0; i < std::max(3, runs / 4); ++i) {
+        auto bare = PeakOf({argv[3], "--peak"});
+        auto shown = PeakOf({argv[4], made.folder});
+        if (!bare || !shown) {
+            std::fprintf(stderr, "a peak was not told\n");
+            return 1;
+        }
+        floorKb.push_back(static_cast<double>(*bare));
+        toviKb.push_back(static_cast<double>(*shown));
+    }
+    Print("peak memory, 120 games shown", floorKb, toviKb, "MB", 1.0 / 1024);
+    return 0;
+}
