@@ -1,8 +1,10 @@
-// The launcher as a whole process on a full catalogue, beside a bare Qt Widgets window, both
-// started by turns from this driver on the display named by DISPLAY (Xvfb):
+// The launcher as a whole process on a full catalogue, beside a bare Qt Widgets window (the
+// floor), both started by turns from this driver on the display named by DISPLAY (Xvfb):
 //  - start-up: from the start of the process until its first window is mapped;
 //  - peak memory: the launcher with all 120 games shown (launcher_memory) beside the bare window
 //    once it has painted.
+// A third figure, the bare window with one line of Japanese, shows what the Japanese fonts
+// alone cost, which the bare window does not load.
 //   process_bench LAUNCHER KEEPER BARE_WINDOW LAUNCHER_MEMORY [RUNS]
 
 #include <fcntl.h>
@@ -89,10 +91,10 @@ void End(pid_t pid) {
 }
 
 // Seconds from the spawn until the program's first window was mapped.
-std::optional<double> StartUp(MapWatch& watch, const std::string& program) {
+std::optional<double> StartUp(MapWatch& watch, const std::vector<std::string>& args) {
     watch.Drain();
     double t0 = Now();
-    pid_t pid = Spawn({program});
+    pid_t pid = Spawn(args);
     auto mapped = pid > 0 ? watch.NextMap() : std::nullopt;
     End(pid);
     if (!mapped) return std::nullopt;
@@ -163,30 +165,37 @@ int main(int argc, char** argv) {
     fs::copy_file(argv[1], launcher);
     fs::copy_file(argv[2], made.folder + "tovi-keeper");
 
-    std::vector<double> floor, tovi;
+    std::string bare = argv[3];
+    std::vector<double> floor, text, tovi;
     for (int i = 0; i < runs; ++i) {
-        auto bare = StartUp(watch, argv[3]);
-        auto started = StartUp(watch, launcher);
-        if (!bare || !started) {
+        auto plain = StartUp(watch, {bare});
+        auto lettered = StartUp(watch, {bare, "--text"});
+        auto started = StartUp(watch, {launcher});
+        if (!plain || !lettered || !started) {
             std::fprintf(stderr, "a window did not appear\n");
             return 1;
         }
-        floor.push_back(*bare);
+        floor.push_back(*plain);
+        text.push_back(*lettered);
         tovi.push_back(*started);
     }
     Print("start-up to the first map", floor, tovi, "ms", 1e3);
+    Print("  (floor with Japanese text)", floor, text, "ms", 1e3);
 
-    std::vector<double> floorKb, toviKb;
+    std::vector<double> floorKb, textKb, toviKb;
     for (int i = 0; i < std::max(3, runs / 4); ++i) {
-        auto bare = PeakOf({argv[3], "--peak"});
+        auto plain = PeakOf({bare, "--peak"});
+        auto lettered = PeakOf({bare, "--peak", "--text"});
         auto shown = PeakOf({argv[4], made.folder});
-        if (!bare || !shown) {
+        if (!plain || !lettered || !shown) {
             std::fprintf(stderr, "a peak was not told\n");
             return 1;
         }
-        floorKb.push_back(static_cast<double>(*bare));
+        floorKb.push_back(static_cast<double>(*plain));
+        textKb.push_back(static_cast<double>(*lettered));
         toviKb.push_back(static_cast<double>(*shown));
     }
     Print("peak memory, 120 games shown", floorKb, toviKb, "MB", 1.0 / 1024);
+    Print("  (floor with Japanese text)", floorKb, textKb, "MB", 1.0 / 1024);
     return 0;
 }
