@@ -55,10 +55,16 @@ struct Windows {
     BenchWindow unplayed{Plays::None, TOVI_TINY_GAME, tovi::test::KeeperPath()};
 };
 
-// The windows are built once for the whole run: a catalogue takes a while to write.
-Windows& Shared() {
-    static Windows windows;
+// The windows are built once for the whole run (a catalogue takes a while to write), and
+// closed before the application ends.
+std::unique_ptr<Windows>& SharedWindows() {
+    static std::unique_ptr<Windows> windows;
     return windows;
+}
+
+Windows& Shared() {
+    if (!SharedWindows()) SharedWindows() = std::make_unique<Windows>();
+    return *SharedWindows();
 }
 
 void ClickButton(BenchWindow& w, int k) {
@@ -209,6 +215,7 @@ int main(int argc, char** argv) {
     tovi::platform::InstallJapaneseFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    SharedWindows().reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace tovi::bench {
 
@@ -20,24 +21,33 @@ inline double Now() {
 class FloorAndMeasured {
 public:
     void Add(double floorSeconds, double measuredSeconds) {
-        floor_ += floorSeconds;
-        measured_ += measuredSeconds;
-        worst_ = std::max(worst_, measuredSeconds);
-        ++count_;
+        floor_.push_back(floorSeconds);
+        measured_.push_back(measuredSeconds);
     }
-    // Counters floor_<unit>, tovi_<unit>, tovi_max_<unit> and ratio, in `unit` (`scale` of them
-    // a second).
+    // Counters floor_<unit>, tovi_<unit> (means), tovi_max_<unit> and ratio (of the means),
+    // and the medians' ratio, which a few turns the machine gave to others sway less; in `unit`
+    // (`scale` of them a second).
     void Report(benchmark::State& state, const std::string& unit, double scale) const {
-        if (count_ == 0 || floor_ <= 0) return;
-        state.counters["floor_" + unit] = floor_ / count_ * scale;
-        state.counters["tovi_" + unit] = measured_ / count_ * scale;
-        state.counters["tovi_max_" + unit] = worst_ * scale;
-        state.counters["ratio"] = measured_ / floor_;
+        if (floor_.empty() || Mean(floor_) <= 0 || Median(floor_) <= 0) return;
+        state.counters["floor_" + unit] = Mean(floor_) * scale;
+        state.counters["tovi_" + unit] = Mean(measured_) * scale;
+        state.counters["tovi_max_" + unit] =
+            *std::max_element(measured_.begin(), measured_.end()) * scale;
+        state.counters["ratio"] = Mean(measured_) / Mean(floor_);
+        state.counters["ratio_median"] = Median(measured_) / Median(floor_);
     }
 
 private:
-    double floor_ = 0, measured_ = 0, worst_ = 0;
-    int count_ = 0;
+    static double Mean(const std::vector<double>& v) {
+        double sum = 0;
+        for (double x : v) sum += x;
+        return sum / static_cast<double>(v.size());
+    }
+    static double Median(std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    }
+    std::vector<double> floor_, measured_;
 };
 
 }  // namespace tovi::bench
