@@ -132,14 +132,16 @@ T Mean(const std::vector<T>& v) {
     return sum / static_cast<T>(v.size());
 }
 
-void Print(const char* what, const std::vector<double>& floor, const std::vector<double>& tovi,
-           const char* unit, double scale) {
+// One line: the floor's mean and median, the measured program's (named `who`) mean, median and
+// worst, and the ratios of the means and of the medians.
+void Print(const char* what, const std::vector<double>& floor, const char* who,
+           const std::vector<double>& measured, const char* unit, double scale) {
     std::printf(
-        "%-28s floor %8.1f %s (median %.1f)  tovi %8.1f %s (median %.1f, max %.1f)  "
+        "%-28s floor %6.1f %s (median %.1f)  %s %6.1f %s (median %.1f, max %.1f)  "
         "ratio %.2f (of medians %.2f)  runs %zu\n",
-        what, Mean(floor) * scale, unit, Median(floor) * scale, Mean(tovi) * scale, unit,
-        Median(tovi) * scale, *std::max_element(tovi.begin(), tovi.end()) * scale,
-        Mean(tovi) / Mean(floor), Median(tovi) / Median(floor), tovi.size());
+        what, Mean(floor) * scale, unit, Median(floor) * scale, who, Mean(measured) * scale, unit,
+        Median(measured) * scale, *std::max_element(measured.begin(), measured.end()) * scale,
+        Mean(measured) / Mean(floor), Median(measured) / Median(floor), measured.size());
 }
 
 }  // namespace
@@ -179,8 +181,8 @@ int main(int argc, char** argv) {
         text.push_back(*lettered);
         tovi.push_back(*started);
     }
-    Print("start-up to the first map", floor, tovi, "ms", 1e3);
-    Print("  (floor with Japanese text)", floor, text, "ms", 1e3);
+    Print("start-up to the first map", floor, "tovi", tovi, "ms", 1e3);
+    Print("start-up to the first map", floor, "bare window with Japanese text", text, "ms", 1e3);
 
     std::vector<double> floorKb, textKb, toviKb;
     for (int i = 0; i < std::max(3, runs / 4); ++i) {
@@ -195,7 +197,7 @@ int main(int argc, char** argv) {
         textKb.push_back(static_cast<double>(*lettered));
         toviKb.push_back(static_cast<double>(*shown));
     }
-    Print("peak memory, 120 games shown", floorKb, toviKb, "MB", 1.0 / 1024);
-    Print("  (floor with Japanese text)", floorKb, textKb, "MB", 1.0 / 1024);
+    Print("peak memory, 120 games shown", floorKb, "tovi", toviKb, "MB", 1.0 / 1024);
+    Print("peak memory", floorKb, "bare window with Japanese text", textKb, "MB", 1.0 / 1024);
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <cstdio>
 #include <memory>
 
 #include "bench/support/bench_timing.h"
@@ -214,6 +215,8 @@ int main(int argc, char** argv) {
     tovi::platform::InstallJapaneseTranslations(app);
     tovi::platform::InstallJapaneseFonts();
     benchmark::Initialize(&argc, argv);
+    std::printf("Qt platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    std::fflush(stdout);
     benchmark::RunSpecifiedBenchmarks();
     SharedWindows().reset();
     benchmark::Shutdown();
