@@ -1,6 +1,7 @@
 #include "group_tab.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -117,6 +118,17 @@ void GroupTab::resizeEvent(QResizeEvent*) { LayOut(); }
 void GroupTab::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
+}
+
+void GroupTab::keyPressEvent(QKeyEvent* event) {
+    bool step = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                event->modifiers() & Qt::ControlModifier && count() > 1;
+    if (!step) {
+        event->ignore();
+        return;
+    }
+    bool back = event->key() == Qt::Key_Backtab || event->modifiers() & Qt::ShiftModifier;
+    SetCurSel((GetCurSel() + (back ? count() - 1 : 1)) % count());
 }
 
 void GroupTab::contextMenuEvent(QContextMenuEvent* event) {

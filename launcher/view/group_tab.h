@@ -31,6 +31,9 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Ctrl+Tab and Ctrl+Shift+Tab reaching the tabs step to the next and the previous group,
+    // round the ends, as on a tab control.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
