@@ -52,6 +52,21 @@ TEST(PlayTable, APlaySetAgainTakesItsNewValuesWhicheverWayItIsKept) {
     EXPECT_EQ(table[1], whole);
 }
 
+TEST(PlayTable, ACopyOfTheFirstPlaysHoldsThemWhicheverWayTheyAreKept) {
+    const PlayRecord packed = Record({21, 5, 9, 2002, 5, 3, 0}, {0, 10, 0}, {0, 10, 0});
+    const PlayRecord whole = Record({21, 5, 9, 2002, 5, 3, 777}, {0, -1, 0}, {0, 9, 0});
+    PlayTable table(4);
+    table.Set(0, whole);
+    table.Set(1, packed);
+    table.Set(2, whole);
+    PlayTable copy = table.First(2).Copy();
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_EQ(copy[0], whole);
+    EXPECT_EQ(copy[1], packed);
+    table.Set(0, packed);  // the copy is a table of its own
+    EXPECT_EQ(copy[0], whole);
+}
+
 TEST(PlayTable, ARecordsTextGivesTheValuesOfItsLines) {
     PlayRecord r = Record({9, 5, 7, 2002, 10, 4, 0}, {1, 2, 3}, {123, 45, 6});
     std::string text = play_log::FormatRecord(r, 999);
