@@ -1,5 +1,6 @@
 #include "bench_catalogue.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 
@@ -18,23 +19,34 @@ void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A 32 x 32 icon in the XPM text format: a tile of its own colour with a lighter disc.
+// Little-endian fields of the icon file.
+void Put(std::string& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A 32 x 32 Windows icon file, as games ship them: a tile of its own colour with a lighter disc,
+// 32 bits a pixel.
 std::string Icon(int n) {
-    char colours[64];
-    std::snprintf(colours, sizeof colours, "\"x c #%02X%02X%02X\",\n\"o c #F0F0F0\",\n",
-                  (n * 37) % 256, (n * 91) % 256, (n * 53) % 256);
-    std::string xpm = "/* XPM */\nstatic char *icon[] = {\n\"32 32 3 1\",\n\"  c None\",\n";
-    xpm += colours;
-    for (int y = 0; y < 32; ++y) {
-        xpm += '"';
-        for (int x = 0; x < 32; ++x) {
+    constexpr int kSide = 32;
+    constexpr std::uint32_t kPixels = kSide * kSide * 4, kMask = kSide * 4;
+    std::string ico;
+    Put(ico, 0, 2), Put(ico, 1, 2), Put(ico, 1, 2);  // an icon file of one image
+    ico += static_cast<char>(kSide), ico += static_cast<char>(kSide), Put(ico, 0, 2);
+    Put(ico, 1, 2), Put(ico, 32, 2), Put(ico, 40 + kPixels + kMask, 4), Put(ico, 22, 4);
+    Put(ico, 40, 4), Put(ico, kSide, 4), Put(ico, 2 * kSide, 4);  // the bitmap's header
+    Put(ico, 1, 2), Put(ico, 32, 2), Put(ico, 0, 4), Put(ico, kPixels + kMask, 4);
+    Put(ico, 0, 4), Put(ico, 0, 4), Put(ico, 0, 4), Put(ico, 0, 4);
+    std::uint32_t tile = 0xFF000000u | static_cast<std::uint32_t>((n * 37) % 256) << 16 |
+                         static_cast<std::uint32_t>((n * 91) % 256) << 8 |
+                         static_cast<std::uint32_t>((n * 53) % 256);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
             int dx = 2 * x - 31, dy = 2 * y - 31;
-            bool edge = x < 2 || y < 2 || x > 29 || y > 29;
-            xpm += edge ? ' ' : dx * dx + dy * dy < 280 ? 'o' : 'x';
+            Put(ico, dx * dx + dy * dy < 280 ? 0xFFF0F0F0u : tile, 4);
         }
-        xpm += y < 31 ? "\",\n" : "\"\n";
     }
-    return xpm + "};\n";
+    ico.append(kMask, '\0');  // every pixel shown
+    return ico;
 }
 
 }  // namespace
@@ -84,7 +96,7 @@ BenchCatalogue WriteBenchCatalogue(const std::string& folder, Plays plays,
             for (int s = 0; s < kSlotsPerGroup; ++s) {
                 char name[32];
                 std::snprintf(name, sizeof name, "%d-%02d", g + 1, s + 1);
-                std::string icon = made.folder + "icon" + name + ".xpm";
+                std::string icon = made.folder + "icon" + name + ".ico";
                 Write(icon, Icon(g * kSlotsPerGroup + s));
                 std::string title = platform::Cp932("ゲーム") + name;
                 doc.Slot(g, s).RestoreEntry(SlotEntry{title, program, icon, 'R', 1});

@@ -1,7 +1,8 @@
 #pragma once
 // Program folders for the benchmarks: a full catalogue (8 groups of 15 games, each with a log of
 // 999 plays, about 8 MB of logs) or the same catalogue with every game unplayed (empty logs).
-// Every game has an icon file of its own and runs the program given, in Auto mode.
+// Every game has an icon file of its own (a Windows icon file) and runs the program given, in
+// Auto mode.
 
 #include <string>
 #include <vector>
