@@ -4,12 +4,9 @@
 //   launcher_memory PROGRAM_FOLDER/
 
 #include <QApplication>
-#include <QTabBar>
 
 #include "bench/support/bench_window.h"
 #include "bench/support/peak_memory.h"
-#include "launcher/view/game_button.h"
-#include "launcher/view/group_tab.h"
 #include "platform/qt/japanese_ui.h"
 #include "tests/support/keeper_path.h"
 
@@ -20,12 +17,9 @@ int main(int argc, char** argv) {
     tovi::platform::InstallJapaneseTranslations(app);
     tovi::platform::InstallJapaneseFonts();
     tovi::bench::BenchWindow window(argv[1], tovi::test::KeeperPath());
-    tovi::ToviView& view = window.View();
-    QTabBar* tabs = view.Tabs()->tabBar();
     for (int g = 0; g < tovi::kGroupCount; ++g) {
-        tovi::bench::ClickAt(tabs, tabs->tabRect(g).center());
-        QWidget* button = view.GameButtonAt(g + 1);  // never the checked one: it selects
-        tovi::bench::ClickAt(button, button->rect().center());
+        window.ClickTab(g);
+        window.ClickButton(window.NextButton());
         tovi::bench::PaintNow();
     }
     if (window.TakeMessages() != 0) return 1;

@@ -12,15 +12,13 @@
 #include <sys/wait.h>
 
 #include <QApplication>
-#include <QTabBar>
 #include <cstdio>
 #include <memory>
 
 #include "bench/support/bench_timing.h"
 #include "bench/support/bench_window.h"
+#include "bench/support/paint_count.h"
 #include "bench/support/start_stamps.h"
-#include "launcher/view/game_button.h"
-#include "launcher/view/group_tab.h"
 #include "platform/qt/japanese_ui.h"
 #include "tests/support/keeper_path.h"
 
@@ -31,25 +29,9 @@ namespace {
 using tovi::bench::BenchWindow;
 using tovi::bench::FloorAndMeasured;
 using tovi::bench::Now;
+using tovi::bench::PaintCount;
 using tovi::bench::PaintNow;
 using tovi::bench::Plays;
-
-// Paint events delivered anywhere while it lives.
-class PaintCount : public QObject {
-public:
-    PaintCount() { qApp->installEventFilter(this); }
-    ~PaintCount() override { qApp->removeEventFilter(this); }
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count_ += event->type() == QEvent::Paint;
-        return false;
-    }
-
-private:
-    int count_ = 0;
-};
 
 struct Windows {
     BenchWindow full{Plays::Full, TOVI_TINY_GAME, tovi::test::KeeperPath()};
@@ -68,21 +50,6 @@ Windows& Shared() {
     return *SharedWindows();
 }
 
-void ClickButton(BenchWindow& w, int k) {
-    QWidget* button = w.View().GameButtonAt(k);
-    tovi::bench::ClickAt(button, button->rect().center());
-}
-
-// The button after the current slot's: never the checked one, so a click on it selects.
-int NextButton(const BenchWindow& w) {
-    return (w.Document().CurrentSlotIndex() + 1) % tovi::kSlotsPerGroup;
-}
-
-void ClickTab(BenchWindow& w, int g) {
-    QTabBar* bar = w.View().Tabs()->tabBar();
-    tovi::bench::ClickAt(bar, bar->tabRect(g).center());
-}
-
 // Seconds from before `act` until every update it caused is on the screen.
 template <typename Act>
 double Timed(Act act) {
@@ -96,8 +63,8 @@ void BM_FirstClick(benchmark::State& state) {
     Windows& w = Shared();
     FloorAndMeasured figures;
     for (auto _ : state) {
-        double floor = Timed([&] { ClickButton(w.unplayed, NextButton(w.unplayed)); });
-        double measured = Timed([&] { ClickButton(w.full, NextButton(w.full)); });
+        double floor = Timed([&] { w.unplayed.ClickButton(w.unplayed.NextButton()); });
+        double measured = Timed([&] { w.full.ClickButton(w.full.NextButton()); });
         figures.Add(floor, measured);
         state.SetIterationTime(measured);
     }
@@ -108,8 +75,8 @@ BENCHMARK(BM_FirstClick)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTim
 void BM_GroupSwitch(benchmark::State& state) {
     Windows& w = Shared();
     // A game has been chosen, so each switch shows the new group's game and its history.
-    ClickButton(w.full, NextButton(w.full));
-    ClickButton(w.unplayed, NextButton(w.unplayed));
+    w.full.ClickButton(w.full.NextButton());
+    w.unplayed.ClickButton(w.unplayed.NextButton());
     PaintNow();
     FloorAndMeasured figures;
     PaintCount paints;
@@ -117,8 +84,8 @@ void BM_GroupSwitch(benchmark::State& state) {
     int g = 0;
     for (auto _ : state) {
         g = (g + 1) % tovi::kGroupCount;
-        double floor = Timed([&] { ClickTab(w.unplayed, g); });
-        double measured = Timed([&] { ClickTab(w.full, g); });
+        double floor = Timed([&] { w.unplayed.ClickTab(g); });
+        double measured = Timed([&] { w.full.ClickTab(g); });
         figures.Add(floor, measured);
         state.SetIterationTime(measured);
         switches += 2;
@@ -141,9 +108,9 @@ void BM_SecondClick(benchmark::State& state) {
     // Keepers left to this process rather than to a system init that may not reap them.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     Windows& w = Shared();
-    ClickTab(w.unplayed, 0);
-    if (w.unplayed.Document().CurrentSlotIndex() == 0) ClickButton(w.unplayed, 1);
-    ClickButton(w.unplayed, 0);  // selected: the next click plays
+    w.unplayed.ClickTab(0);
+    if (w.unplayed.Document().CurrentSlotIndex() == 0) w.unplayed.ClickButton(1);
+    w.unplayed.ClickButton(0);  // selected: the next click plays
     PaintNow();
     char* argv[] = {const_cast<char*>(TOVI_TINY_GAME), nullptr};
     tovi::bench::StartStamps stamps;
@@ -158,7 +125,7 @@ void BM_SecondClick(benchmark::State& state) {
         auto floorRan = spawned ? stamps.Next() : std::nullopt;
         if (spawned) waitpid(pid, nullptr, 0);
         double m0 = Now();
-        ClickButton(w.unplayed, 0);  // returns once the game has ended and its play is recorded
+        w.unplayed.ClickButton(0);  // returns once the game has ended and its play is recorded
         auto ran = stamps.Next();
         while (waitpid(-1, nullptr, WNOHANG) > 0) {  // keepers that have noted the end
         }
@@ -188,15 +155,15 @@ void BM_AutoPlayProcessorTime(benchmark::State& state) {
     tovi::SlotEntry entry = slot.Entry();
     entry.programPath = std::string(TOVI_TINY_GAME) + " 10";
     slot.RestoreEntry(entry);
-    ClickTab(w.unplayed, 0);
-    if (w.unplayed.Document().CurrentSlotIndex() == 2) ClickButton(w.unplayed, 1);
-    ClickButton(w.unplayed, 2);
+    w.unplayed.ClickTab(0);
+    if (w.unplayed.Document().CurrentSlotIndex() == 2) w.unplayed.ClickButton(1);
+    w.unplayed.ClickButton(2);
     PaintNow();
     tovi::bench::StartStamps stamps;
     for (auto _ : state) {
         double wall = Now();
         double cpu = ProcessorSeconds();
-        ClickButton(w.unplayed, 2);  // the play: the game runs 10 seconds
+        w.unplayed.ClickButton(2);  // the play: the game runs 10 seconds
         state.counters["cpu_ms"] = (ProcessorSeconds() - cpu) * 1e3;
         state.counters["wall_s"] = Now() - wall;
         if (!stamps.Next()) state.SkipWithError("the game did not start");

@@ -1,7 +1,11 @@
 #include "bench/support/bench_window.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
+
+#include "launcher/view/game_button.h"
+#include "launcher/view/group_tab.h"
 
 namespace tovi::bench {
 
@@ -37,6 +41,16 @@ void PaintNow() {
     QGuiApplication::sync();
 }
 
-void ClickAt(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+void BenchWindow::ClickButton(int k) const {
+    QWidget* button = view_->GameButtonAt(k);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void BenchWindow::ClickTab(int g) const {
+    QTabBar* bar = view_->Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(g).center());
+}
+
+int BenchWindow::NextButton() const { return (doc_->CurrentSlotIndex() + 1) % kSlotsPerGroup; }
 
 }  // namespace tovi::bench

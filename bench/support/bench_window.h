@@ -34,6 +34,11 @@ public:
     ToviView& View() const { return *view_; }
     MainFrame& Frame() const { return *frame_; }
     ToviDoc& Document() const { return *doc_; }
+    // A left click on game button k, or on the tab of group g, as the window delivers it.
+    void ClickButton(int k) const;
+    void ClickTab(int g) const;
+    // The button after the current slot's: never the checked one, so a click on it selects.
+    int NextButton() const;
     // Every message box the window showed since the last call.
     std::size_t TakeMessages() { return prompter_.Take().size(); }
 
@@ -60,8 +65,5 @@ private:
 // Delivers the updates the window has asked for: every widget that needs it is painted and the
 // window's picture handed to the display before this returns.
 void PaintNow();
-
-// A left click on a widget, at its centre, as the window delivers it.
-void ClickAt(QWidget* widget, QPoint at);
 
 }  // namespace tovi::bench
