@@ -1,17 +1,18 @@
-// The second click's share of a game's start: from the call until the game's process runs,
+// The process layer's share of a game's start: from the call until the game's process runs,
 // through the keeper, beside the floor of a plain posix_spawn of the same program from this
 // process. Both are measured twice over: until the call returns, and until the game's own code
-// runs (it writes a byte on its standard output, a pipe here). Floor and keeper starts take
-// turns in one loop, so both see the same machine.
+// runs (its start stamp on the steady clock, read back from its standard output). Floor and
+// keeper starts take turns in one loop, so both see the same machine.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
+#include "bench/support/bench_timing.h"
+#include "bench/support/start_stamps.h"
 #include "platform/processes.h"
 #include "tests/support/keeper_path.h"
 
@@ -19,34 +20,7 @@ extern char** environ;
 
 namespace {
 
-double Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The standard output replaced by a pipe while the loop runs, so each game's byte is seen.
-class OutputPipe {
-public:
-    OutputPipe() {
-        if (pipe2(ends_, O_CLOEXEC) != 0) return;
-        saved_ = fcntl(1, F_DUPFD_CLOEXEC, 3);
-        dup2(ends_[1], 1);
-    }
-    ~OutputPipe() {
-        if (saved_ >= 0) dup2(saved_, 1), close(saved_);
-        close(ends_[0]);
-        close(ends_[1]);
-    }
-    bool SeeRunning() const {
-        char byte;
-        return read(ends_[0], &byte, 1) == 1;
-    }
-
-private:
-    int ends_[2] = {-1, -1};
-    int saved_ = -1;
-};
+using tovi::bench::Now;
 
 struct Figures {
     double returned = 0, running = 0;
@@ -60,30 +34,28 @@ void BM_GameStart(benchmark::State& state) {
     tovi::platform::CommandLine command{TOVI_TINY_GAME, {}, TOVI_TINY_GAME_FOLDER};
     char* argv[] = {const_cast<char*>(TOVI_TINY_GAME), nullptr};
     Figures floor, keeper;
-    OutputPipe output;
+    tovi::bench::StartStamps stamps;
     for (auto _ : state) {
         double t0 = Now();
         pid_t pid = 0;
         bool spawned = posix_spawn(&pid, TOVI_TINY_GAME, nullptr, nullptr, argv, environ) == 0;
         double t1 = Now();
-        bool ran = spawned && output.SeeRunning();
-        double t2 = Now();
+        auto ran = spawned ? stamps.Next() : std::nullopt;
         if (spawned) waitpid(pid, nullptr, 0);
 
         double k0 = Now();
         auto game = processes.Start(command);
         double k1 = Now();
-        bool kept = game && output.SeeRunning();
-        double k2 = Now();
+        auto kept = game ? stamps.Next() : std::nullopt;
         if (!ran || !kept) {
             state.SkipWithError("a start failed");
             break;
         }
         floor.returned += t1 - t0;
-        floor.running += t2 - t0;
+        floor.running += *ran - t0;
         keeper.returned += k1 - k0;
-        keeper.running += k2 - k0;
-        state.SetIterationTime(k2 - k0);
+        keeper.running += *kept - k0;
+        state.SetIterationTime(*kept - k0);
         wait.WaitForExit(*game);
         while (waitpid(-1, nullptr, 0) > 0) {  // the keeper, once it has noted the end
         }

@@ -1,37 +1,43 @@
 #include "line_reader.h"
 
 #include <climits>
+#include <cstring>
 
 namespace tovi::platform {
 
-bool LineReader::EndsLine() {
-    char c = bytes_[pos_];
-    if (c == '\n') {
+void LineReader::SkipLineEnd() {
+    if (pos_ >= bytes_.size()) return;
+    if (bytes_[pos_] == '\n') {
         ++pos_;
-        return true;
-    }
-    if (c == '\r') {
+    } else if (bytes_[pos_] == '\r') {
         pos_ += 2;  // the byte after a CR goes with it
         if (pos_ > bytes_.size()) pos_ = bytes_.size();
-        return true;
     }
-    return false;
+}
+
+std::optional<std::string_view> LineReader::NextView() {
+    if (AtEnd()) return std::nullopt;
+    const char* begin = bytes_.data() + pos_;
+    std::size_t window = bytes_.size() - pos_;
+    if (window > max_) window = max_;
+    // The first LF within the limit, then any CR before it: lines of the program's own files
+    // end in LF alone, so the second search stays short.
+    const void* lf = std::memchr(begin, '\n', window);
+    std::size_t length =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : window;
+    if (const void* cr = std::memchr(begin, '\r', length))
+        length = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    pos_ += length;
+    // Either a line end follows, or the line reached the limit (a line end right after it
+    // goes with it), or the bytes ended.
+    SkipLineEnd();
+    return std::string_view(begin, length);
 }
 
 std::optional<std::string> LineReader::Next() {
-    if (AtEnd()) return std::nullopt;
-    std::size_t begin = pos_;
-    while (pos_ < bytes_.size()) {
-        if (pos_ - begin == max_) {
-            std::string line(bytes_.substr(begin, max_));
-            if (pos_ < bytes_.size()) EndsLine();
-            return line;
-        }
-        std::size_t here = pos_;
-        if (EndsLine()) return std::string(bytes_.substr(begin, here - begin));
-        ++pos_;
-    }
-    return std::string(bytes_.substr(begin));
+    auto line = NextView();
+    if (!line) return std::nullopt;
+    return std::string(*line);
 }
 
 int AtoiAt(std::string_view line, std::size_t pos) {

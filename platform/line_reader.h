@@ -15,13 +15,15 @@ public:
     LineReader(std::string_view bytes, std::size_t maxLength, std::size_t start = 0)
         : bytes_(bytes), max_(maxLength), pos_(start < bytes.size() ? start : bytes.size()) {}
 
-    // The next line without its end; nullopt past the end of the bytes.
+    // The next line without its end, a view into the bytes; nullopt past their end.
+    std::optional<std::string_view> NextView();
+    // The same line as a string of its own.
     std::optional<std::string> Next();
     bool AtEnd() const { return pos_ >= bytes_.size(); }
     std::size_t Position() const { return pos_; }
 
 private:
-    bool EndsLine();
+    void SkipLineEnd();
     std::string_view bytes_;
     std::size_t max_;
     std::size_t pos_;

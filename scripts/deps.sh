@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic
     xvfb xauth xdg-utils

@@ -27,10 +27,9 @@ std::string FormatCountText(int count) {
     return buf;
 }
 
-const PlayRecord& ToviDoc::Play(int n) const {
-    static const PlayRecord kNone{};
+PlayRecord ToviDoc::Play(int n) const {
     auto plays = CurrentSlot().Plays();
-    if (n < 1 || static_cast<std::size_t>(n) > plays.size()) return kNone;
+    if (n < 1 || static_cast<std::size_t>(n) > plays.size()) return PlayRecord{};
     return plays[static_cast<std::size_t>(n - 1)];
 }
 

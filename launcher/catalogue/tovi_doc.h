@@ -137,7 +137,7 @@ private:
     void SayFolderFault(const char* utf8Pattern, const std::string& name, const std::string& paths,
                         const std::string& reason) const;
     void LoadSlotHistory(GameSlot& slot, const std::string& folder);
-    const PlayRecord& Play(int n) const;
+    PlayRecord Play(int n) const;
 
     platform::Services* env_;
     std::string exeFolder_;

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "platform/cp932.h"
-#include "platform/line_reader.h"
 #include "platform/safe_name.h"
 #include "play_log.h"
 
@@ -26,52 +25,38 @@ std::optional<std::string> GameSlot::LogPathFor(const std::string& title) const 
     return platform::JoinSafe(folder_, title, ".Log");
 }
 
-std::span<const PlayRecord> GameSlot::Plays() const {
-    std::size_t n = std::min(static_cast<std::size_t>(std::max(playCount_, 0)), history_.size());
-    return {history_.data(), n};
+PlayTable::View GameSlot::Plays() const {
+    return history_.First(static_cast<std::size_t>(std::max(playCount_, 0)));
 }
 
 bool GameSlot::LoadHistory() {
     auto path = LogPath();
     auto log = path ? env_->files.OpenWritable(*path) : nullptr;
-    auto count = log ? play_log::CountFromTail(*log) : std::nullopt;
-    if (count) {
+    play_log::LogContent content = log ? play_log::ReadLog(*log) : play_log::LogContent{};
+    if (content.count) {
         // A negative count is no count of plays; it would also size the table below zero.
-        playCount_ = std::max(*count, 0);
+        playCount_ = std::max(*content.count, 0);
     } else {
         Say(kPlayCountFailed);
     }
     AllocHistory();
-    int wanted = std::min(playCount_, capacity_);
-    auto content = log ? play_log::ReadRecordBytes(*log, wanted) : std::nullopt;
-    if (!content) {
+    if (!content.bytes) {
         Say(kHistoryLoadFailed);
         return false;
     }
-    platform::LineReader reader(*content, play_log::kMaxLine);
-    int read = 0;
-    for (; read < wanted; ++read) {
-        auto l1 = reader.Next(), l2 = reader.Next(), l3 = reader.Next(), l4 = reader.Next();
-        auto l5 = reader.Next();
-        if (!l5) break;  // the log holds fewer plays than its count says
-        PlayRecord& r = history_[static_cast<std::size_t>(read)];
-        r.start = play_log::ParseStamp(*l1);
-        r.end = play_log::ParseStamp(*l2);
-        r.duration = play_log::ParseSpan(*l3);
-        r.runningTotal = play_log::ParseSpan(*l4);
-    }
+    auto wanted = static_cast<std::size_t>(std::min(playCount_, capacity_));
     // Show only plays that are really in the log; the next one is numbered after them.
-    playCount_ = read;
+    playCount_ = static_cast<int>(play_log::ParseRecords(*content.bytes, history_, wanted));
     return true;
 }
 
 bool GameSlot::AllocHistory() {
     if (!IsRegistered()) return false;
     try {
-        std::vector<PlayRecord> table(static_cast<std::size_t>(playCount_) + kHistoryHeadroom);
+        PlayTable table(static_cast<std::size_t>(playCount_) + kHistoryHeadroom);
         history_.swap(table);
     } catch (const std::bad_alloc&) {
-        history_.clear();
+        PlayTable().swap(history_);
         capacity_ = 0;
         Say(kMemoryShort);
         return false;
@@ -102,7 +87,7 @@ AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStam
     AppendResult result = AppendRecord(record);
     // A log that cannot be written still leaves the play counted in memory.
     if (result != AppendResult::NotRecordable) {
-        history_[n] = record;
+        history_.Set(n, record);
         ++playCount_;
     }
     return result;
@@ -133,7 +118,7 @@ platform::IconHandle GameSlot::LoadIcon() {
 }
 
 void GameSlot::ForgetHistory() {
-    std::vector<PlayRecord>().swap(history_);
+    PlayTable().swap(history_);
     playCount_ = 0;
     capacity_ = 0;
 }
@@ -154,9 +139,11 @@ GameSlot& GameSlot::CopyFrom(const GameSlot& other) {
     icon_ = other.icon_;
     playCount_ = other.playCount_;
     capacity_ = other.capacity_;
-    history_.assign(static_cast<std::size_t>(std::max(capacity_, 0)), PlayRecord{});
+    PlayTable table(static_cast<std::size_t>(std::max(capacity_, 0)));
     int copied = std::min({playCount_, capacity_, static_cast<int>(other.history_.size())});
-    std::copy_n(other.history_.begin(), std::max(copied, 0), history_.begin());
+    for (int i = 0; i < copied; ++i)
+        table.Set(static_cast<std::size_t>(i), other.history_[static_cast<std::size_t>(i)]);
+    history_.swap(table);
     return *this;
 }
 

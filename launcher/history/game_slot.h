@@ -4,13 +4,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/icon_source.h"
 #include "platform/services.h"
 #include "play_record.h"
+#include "play_table.h"
 #include "slot_entry.h"
 
 namespace tovi {
@@ -56,7 +56,7 @@ public:
     int PlayCount() const { return playCount_; }
     int Capacity() const { return capacity_; }
     // The recorded plays, oldest first.
-    std::span<const PlayRecord> Plays() const;
+    PlayTable::View Plays() const;
     bool HasRoomForPlay() const { return playCount_ < capacity_; }
 
     // Takes the entry as the settings file or a group file holds it; the icon is loaded when
@@ -123,7 +123,7 @@ private:
     platform::IconHandle icon_;
     std::string folder_;
     // Entries 0 .. playCount_ - 1 are the recorded plays; the table's size is the capacity.
-    std::vector<PlayRecord> history_;
+    PlayTable history_;
     int playCount_ = 0;
     int capacity_ = 0;
     PlayStart playStart_;  // of the play begun and not yet ended

@@ -1,8 +1,6 @@
 #include "play_log.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <new>
 
 #include "platform/line_reader.h"
 
@@ -28,36 +26,6 @@ std::string FormatRecord(const PlayRecord& r, int number) {
            FormatSpan(r.runningTotal) + '\n' + count;
 }
 
-DateTimeStamp ParseStamp(std::string_view line) {
-    DateTimeStamp s;
-    s.year = platform::AtoiAt(line, 0);
-    s.month = platform::AtoiAt(line, 5);
-    s.day = platform::AtoiAt(line, 8);
-    s.hour = platform::AtoiAt(line, 11);
-    s.minute = platform::AtoiAt(line, 15);
-    s.second = platform::AtoiAt(line, 18);
-    s.serial = 0;
-    return s;
-}
-
-TimeSpanHms ParseSpan(std::string_view line) {
-    // The hours' field: a sign and the digits after it.
-    std::size_t hoursEnd = !line.empty() && (line[0] == '-' || line[0] == '+') ? 1 : 0;
-    while (hoursEnd < line.size() && line[hoursEnd] >= '0' && line[hoursEnd] <= '9') ++hoursEnd;
-    if (hoursEnd <= 3) {
-        // Within three places, as every span up to 999 hours is written: fixed positions.
-        return TimeSpanHms{platform::AtoiAt(line, 0), platform::AtoiAt(line, 4),
-                           platform::AtoiAt(line, 7)};
-    }
-    // 1000 hours or more: the minutes and seconds follow the colons.
-    auto minutes = line.find(':', hoursEnd);
-    auto seconds = minutes == std::string_view::npos ? minutes : line.find(':', minutes + 1);
-    auto after = [&](std::size_t colon) {
-        return colon == std::string_view::npos ? 0 : platform::AtoiAt(line, colon + 1);
-    };
-    return TimeSpanHms{platform::AtoiAt(line, 0), after(minutes), after(seconds)};
-}
-
 bool ReadsBack(const PlayRecord& r, int number) {
     if (number < 1 || number > kMaxPlays) return false;
     std::string bytes = FormatRecord(r, number);
@@ -77,32 +45,6 @@ bool ReadsBack(const PlayRecord& r, int number) {
         !spanBack(r.runningTotal))
         return false;
     return CountFromTail(bytes) == number;
-}
-
-std::optional<int> CountFromTail(std::string_view content) {
-    return CountFromTail(platform::MemoryBytes(content));
-}
-
-std::optional<int> CountFromTail(const platform::ByteSource& log) {
-    std::uint64_t size = log.Size();
-    if (size == 0) return 0;
-    if (size < 4) return std::nullopt;
-    auto tail = log.Read(size - 4, 4);
-    if (!tail) return std::nullopt;
-    platform::LineReader reader(*tail, kMaxLine);
-    return platform::AtoiAt(reader.Next().value_or(""), 0);
-}
-
-std::optional<std::string> ReadRecordBytes(const platform::ByteSource& log, int records) {
-    // A line takes at most kMaxLine bytes and its end, a CR with the byte after it.
-    constexpr std::uint64_t kMostPerRecord = 5 * (kMaxLine + 2);
-    std::uint64_t want =
-        static_cast<std::uint64_t>(std::clamp(records, 0, kMaxPlays)) * kMostPerRecord;
-    try {
-        return log.Read(0, static_cast<std::size_t>(std::min(log.Size(), want)));
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace tovi::play_log

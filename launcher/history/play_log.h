@@ -14,6 +14,7 @@
 
 #include "platform/byte_source.h"
 #include "play_record.h"
+#include "play_table.h"
 
 namespace tovi::play_log {
 
@@ -40,9 +41,18 @@ std::optional<int> CountFromTail(std::string_view content);
 // The same read from the log's last four bytes alone, nullopt too when they cannot be read.
 std::optional<int> CountFromTail(const platform::ByteSource& log);
 
-// The log's bytes from its start that `records` five-line records can take up at most (all of a
-// shorter log), so a log of gigabytes is read no further than its plays need; nullopt when
-// they cannot be read or memory for them cannot be had.
-std::optional<std::string> ReadRecordBytes(const platform::ByteSource& log, int records);
+// A log as it is loaded: its bytes from the start, as far as the most plays a log holds can
+// reach (all of a shorter log, so a log of gigabytes is read no further than its plays need),
+// and the count from its last four bytes, taken from the same read when that holds the whole
+// file. Either is nullopt when it cannot be read or memory for it cannot be had.
+struct LogContent {
+    std::optional<int> count;
+    std::optional<std::string> bytes;
+};
+LogContent ReadLog(const platform::ByteSource& log);
+
+// Reads records from the start of a log's bytes into the first entries of `out`, up to
+// `wanted` of them or as many as the bytes hold five more lines for; the number read.
+std::size_t ParseRecords(std::string_view bytes, PlayTable& out, std::size_t wanted);
 
 }  // namespace tovi::play_log

@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     tovi::EventLoopProcessWait processWait;
     tovi::platform::LinuxCdCommands cd;
     tovi::platform::SystemSleeper sleeper;
-    tovi::CdPromptDialog cdPrompt;
+    tovi::CdPromptOnDemand cdPrompt;
     tovi::platform::QtBusySign busy;
     tovi::platform::LinuxOpticalDrives drives;
     tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt, busy, &drives};

@@ -39,6 +39,7 @@ void GameButton::CreateAt(QWidget* parent, int x, int y) {
 }
 
 void GameButton::SetIcon(const platform::IconHandle& icon) {
+    if (icon == icon_) return;  // the picture stands: setting it again would repaint the button
     icon_ = icon;
     setIcon(platform::ToQIcon(icon));
 }

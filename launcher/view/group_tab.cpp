@@ -1,9 +1,10 @@
 #include "group_tab.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
-#include <QTabBar>
 
 #include "control_id.h"
 
@@ -12,6 +13,7 @@ namespace {
 // Tabs of one fixed size, labels drawn from their left edge.
 class FixedTabBar : public QTabBar {
 public:
+    explicit FixedTabBar(QWidget* parent) : QTabBar(parent) {}
     void SetItemSize(const QSize& size) {
         itemSize_ = size;
         updateGeometry();
@@ -25,6 +27,7 @@ protected:
         for (int i = 0; i < count(); ++i) {
             QStyleOptionTab tab;
             initStyleOption(&tab, i);
+            tab.features |= QStyleOptionTab::HasFrame;  // the tabs stand on the pane's frame
             painter.drawControl(QStyle::CE_TabBarTabShape, tab);
             QRect label = tab.rect.adjusted(6, 0, -3, 0);
             painter.save();
@@ -44,36 +47,93 @@ QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLit
 QString Unescaped(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
 }  // namespace
 
-GroupTab::GroupTab() {
-    setTabBar(new FixedTabBar);
-    tabBar()->setExpanding(false);
-    tabBar()->setUsesScrollButtons(true);
-    tabBar()->setElideMode(Qt::ElideNone);
+GroupTab::GroupTab() : bar_(new FixedTabBar(this)) {
+    bar_->setExpanding(false);
+    bar_->setUsesScrollButtons(true);
+    bar_->setElideMode(Qt::ElideNone);
+    connect(bar_, &QTabBar::currentChanged, this, [this] { UpdateJoin(); });
 }
 
 void GroupTab::Create(const QRect& rect, QWidget* parent, int id) {
     setParent(parent);
     setGeometry(rect);
     SetControlId(this, id);
+    LayOut();
     show();
 }
 
 void GroupTab::SetItemSize(const QSize& size) {
-    static_cast<FixedTabBar*>(tabBar())->SetItemSize(size);
+    static_cast<FixedTabBar*>(bar_)->SetItemSize(size);
+    LayOut();
 }
 
 int GroupTab::InsertItem(int position, const QString& text) {
-    // The tab's face is drawn by the tab control; the page itself holds nothing.
-    return insertTab(position, new QWidget, Escaped(text));
+    int index = bar_->insertTab(position, Escaped(text));
+    LayOut();
+    return index;
 }
 
-void GroupTab::SetItemText(int index, const QString& text) { setTabText(index, Escaped(text)); }
+void GroupTab::SetItemText(int index, const QString& text) {
+    bar_->setTabText(index, Escaped(text));
+}
 
-QString GroupTab::ItemText(int index) const { return Unescaped(tabText(index)); }
+QString GroupTab::ItemText(int index) const { return Unescaped(bar_->tabText(index)); }
+
+void GroupTab::InitFrameOption(QStyleOptionTabWidgetFrame& option) const {
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    option.shape = bar_->shape();
+    option.leftCornerWidgetSize = QSize(0, 0);  // no corner widgets: the tabs start at the left
+    option.rightCornerWidgetSize = QSize(0, 0);
+    option.tabBarSize = bar_->sizeHint().boundedTo(size());
+    option.tabBarRect = bar_->geometry();
+    int current = bar_->currentIndex();
+    if (current >= 0) option.selectedTabRect = bar_->tabRect(current).translated(bar_->pos());
+}
+
+void GroupTab::LayOut() {
+    QStyleOptionTabWidgetFrame option;
+    InitFrameOption(option);
+    bar_->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this));
+    InitFrameOption(option);
+    pane_ = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+    update();
+}
+
+void GroupTab::UpdateJoin() {
+    int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 2;
+    update(QRect(pane_.left(), pane_.top() - 2, pane_.width(), edge + 2));
+}
+
+void GroupTab::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    InitFrameOption(option);
+    option.rect = pane_;
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+}
+
+void GroupTab::resizeEvent(QResizeEvent*) { LayOut(); }
+
+void GroupTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
+}
+
+void GroupTab::keyPressEvent(QKeyEvent* event) {
+    bool step = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                event->modifiers() & Qt::ControlModifier && count() > 1;
+    if (!step) {
+        event->ignore();
+        return;
+    }
+    bool back = event->key() == Qt::Key_Backtab || event->modifiers() & Qt::ShiftModifier;
+    SetCurSel((GetCurSel() + (back ? count() - 1 : 1)) % count());
+}
 
 void GroupTab::contextMenuEvent(QContextMenuEvent* event) {
     if (!onRightClick_) {
-        QTabWidget::contextMenuEvent(event);
+        QWidget::contextMenuEvent(event);
         return;
     }
     event->accept();

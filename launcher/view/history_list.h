@@ -1,19 +1,28 @@
 #pragma once
-// The play history of the current slot: a report list of play number, start and play time.
+// The play history of the current slot: a report list of play number, start and play time. Its
+// rows come from a model that makes their texts as they are shown, so a list of 999 plays is
+// filled as fast as one of a few.
 
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include "launcher/history/play_table.h"
 
 namespace tovi {
 
-class HistoryList : public QTreeWidget {
+class HistoryModel;
+
+class HistoryList : public QTreeView {
 public:
     static constexpr int kWidth = 375;
     static constexpr int kHeight = 100;
 
-    HistoryList() = default;
+    HistoryList();
     virtual bool CreateAt(QWidget* parent, int x, int y, int id);
-    // Replaces every row; each row is (number, start, play time).
-    void SetRows(const QList<QStringList>& rows);
+    // The rows become these plays, the first at the top.
+    void SetPlays(PlayTable::View plays);
+
+private:
+    HistoryModel* model_;
 };
 
 }  // namespace tovi

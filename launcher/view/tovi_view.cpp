@@ -38,7 +38,7 @@ void ToviView::OnInitialUpdate() {
     CreateControls();
     groupTab_->SetCurSel(0);
     // Connected only now, so building the tabs switches no group.
-    connect(groupTab_, &QTabWidget::currentChanged, this, &ToviView::OnClickGroupTab);
+    connect(groupTab_->tabBar(), &QTabBar::currentChanged, this, &ToviView::OnClickGroupTab);
     groupTab_->SetRightClickHandler([this] { OnRClickGroupTab(); });
     ShowGroupTitles();
     ShowGroupIcons();

@@ -22,7 +22,9 @@ int ToviView::SelectSlot(int k) {
 void ToviView::ShowSlotTitle(int k) {
     if (!IsSlotIndex(k) || !TitleFieldAt(k)) return;
     const GameSlot& slot = doc_->Slot(doc_->CurrentGroup(), k);
-    TitleFieldAt(k)->setText(platform::FromCp932(slot.Title()));
+    QString title = platform::FromCp932(slot.Title());
+    // A field that already shows the title is left alone: setting it again would repaint it.
+    if (TitleFieldAt(k)->text() != title) TitleFieldAt(k)->setText(title);
 }
 
 void ToviView::ShowSlotIcon(int k) {

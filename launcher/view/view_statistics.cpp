@@ -1,7 +1,5 @@
 // The statistics and the history of the current slot.
 
-#include <cstdio>
-
 #include "history_list.h"
 #include "stat_field.h"
 #include "tovi_view.h"
@@ -34,16 +32,8 @@ void ToviView::ShowStatistics() {
 
 void ToviView::ShowHistory() {
     if (!slotChosen_ || !histList_) return;
-    int n = doc_->CurrentSlot().PlayCount();
-    QList<QStringList> rows;
-    rows.reserve(n > 0 ? n : 0);
-    for (int i = 0; i < n; ++i) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%3d", i + 1);
-        rows.append({QString::fromLatin1(number), Text(doc_->FormatStartStamp(i + 1)),
-                     Text(doc_->FormatPlayTime(i + 1))});
-    }
-    histList_->SetRows(rows);
+    // The rows follow the play count alone; their texts are made as they are shown.
+    histList_->SetPlays(doc_->CurrentSlot().Plays());
 }
 
 }  // namespace tovi

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/line_reader.h"
+
 namespace tovi {
 namespace {
 
@@ -87,6 +89,69 @@ TEST(PlayLog, RecordsThatWouldReadBackWrongAreRecognised) {
         r.runningTotal = c.total;
         EXPECT_EQ(play_log::ReadsBack(r, c.number), c.ok) << c.what;
     }
+}
+
+// The records of a log as the general rules read them: five lines each, values at their places.
+std::vector<PlayRecord> ReadLineByLine(std::string_view bytes) {
+    std::vector<PlayRecord> records;
+    platform::LineReader reader(bytes, play_log::kMaxLine);
+    while (true) {
+        std::optional<std::string> lines[5];
+        for (auto& line : lines) line = reader.Next();
+        if (!lines[4]) return records;
+        records.push_back({play_log::ParseStamp(*lines[0]), play_log::ParseStamp(*lines[1]),
+                           play_log::ParseSpan(*lines[2]), play_log::ParseSpan(*lines[3])});
+    }
+}
+
+TEST(PlayLog, EveryRecordReadsAsItsLinesDoWhateverItsShape) {
+    const std::string wellFormed = play_log::FormatRecord(Example(), 3);
+    struct Case {
+        const char* what;
+        std::string log;
+    } cases[] = {
+        {"well-formed", wellFormed + wellFormed},
+        {"CR LF line ends",
+         "2002-05-03,021:05:09\r\n2002-05-03,022:15:40\r\n001:10:31\r\n"
+         "012:34:56\r\n003\r\n" +
+             wellFormed},
+        {"a negative span",
+         "2002-05-03,021:05:09\n2002-05-03,021:04:39\n000:00:-30\n"
+         "000:-1:-30\n001\n" +
+             wellFormed},
+        {"a total of 1000 hours", wellFormed + "2002-05-03,021:05:09\n2002-05-03,022:15:40\n"
+                                               "001:10:31\n1000:30:00\n004\n"},
+        {"other separators",
+         "2002x05x03x021x05x09\n2002-05-03,022:15:40\n001:10:31\n"
+         "012:34:56\n003\n"},
+        {"a letter for a digit",
+         "2002-05-03,021:05:0x\n2002-05-03,022:15:40\n001:1a:31\n"
+         "012:34:56\n003\n"},
+        {"a four-digit count", wellFormed.substr(0, 62) + "1000\n" + wellFormed},
+        {"a blank before a value",
+         " 002-05-03,021:05:09\n2002-05-03,022:15:40\n 01:10:31\n"
+         "012:34:56\n003\n"},
+        {"a short year",
+         "02-05-03,021:05:09\n2002-05-03,022:15:40\n001:10:31\n012:34:56\n"
+         "003\n"},
+        {"a last record cut short", wellFormed + wellFormed.substr(0, 40)},
+        {"a line past the limit", std::string(600, '7') + "\n" + wellFormed},
+    };
+    for (const Case& c : cases) {
+        std::vector<PlayRecord> want = ReadLineByLine(c.log);
+        PlayTable table(want.size() + 2);
+        ASSERT_EQ(play_log::ParseRecords(c.log, table, table.size()), want.size()) << c.what;
+        for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(table[i], want[i]) << c.what;
+    }
+}
+
+TEST(PlayLog, RecordsAreReadNoFurtherThanWantedOrTheTableReaches) {
+    std::string log;
+    for (int i = 1; i <= 4; ++i) log += play_log::FormatRecord(Example(), i);
+    PlayTable table(3);
+    EXPECT_EQ(play_log::ParseRecords(log, table, 2), 2u);
+    EXPECT_EQ(table[2], PlayRecord{});
+    EXPECT_EQ(play_log::ParseRecords(log, table, 10), 3u);
 }
 
 }  // namespace

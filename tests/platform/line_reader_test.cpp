@@ -29,6 +29,22 @@ TEST(LineReader, ALineOfExactlyTheLimitIsWholeALongerOneIsSplit) {
     EXPECT_EQ(All(exact + "\r\nnext\n", 255), (std::vector<std::string>{exact, "next"}));
     EXPECT_EQ(All(longer + "\nnext\n", 255),
               (std::vector<std::string>{std::string(255, 'y'), "y", "next"}));
+    // A CR right after the limit goes with the line, and takes its byte along.
+    EXPECT_EQ(All(exact + "\rXnext\n", 255), (std::vector<std::string>{exact, "next"}));
+    // A line end beyond the limit is no end of the cut line.
+    EXPECT_EQ(All(longer + "\r\n", 255), (std::vector<std::string>{std::string(255, 'y'), "y"}));
+    EXPECT_EQ(All(longer, 255), (std::vector<std::string>{std::string(255, 'y'), "y"}));
+}
+
+TEST(LineReader, ViewsPointIntoTheBytes) {
+    std::string bytes = "first\r\nsecond";
+    LineReader r(bytes, 255);
+    auto first = r.NextView();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, "first");
+    EXPECT_EQ(first->data(), bytes.data());
+    EXPECT_EQ(r.NextView(), "second");
+    EXPECT_EQ(r.NextView(), std::nullopt);
 }
 
 TEST(LineReader, PastTheEndGivesNothing) {

@@ -47,19 +47,44 @@ TEST(PlayingDialogTest, OnlyItsButtonEndsThePlayNotEscapeNorClosing) {
     EXPECT_TRUE(stillUp);
 }
 
-TEST(CdPromptDialogTest, OkConfirmsClosingDoesNot) {
-    CdPromptDialog dialog;
-    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("CＤセット／取り出し"));
-    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+// The prompt's windows now up, of its caption.
+int PromptWindows() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->windowTitle() == QString::fromUtf8("CＤセット／取り出し");
+    return n;
+}
+
+// OK confirms, closing or Escape does not; the caption and close box are the prompt's.
+void ExpectAnswers(CdPrompt& prompt) {
     bool seen = false;
-    WhenModal([](QDialog& d) { TheButton(d).click(); }, seen);
-    EXPECT_TRUE(dialog.Confirm());
+    WhenModal(
+        [](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8("CＤセット／取り出し"));
+            EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
+            TheButton(d).click();
+        },
+        seen);
+    EXPECT_TRUE(prompt.Confirm());
     EXPECT_TRUE(seen);
     WhenModal([](QDialog& d) { d.close(); }, seen);
-    EXPECT_FALSE(dialog.Confirm());
+    EXPECT_FALSE(prompt.Confirm());
     WhenModal([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, seen);
-    EXPECT_FALSE(dialog.Confirm());
+    EXPECT_FALSE(prompt.Confirm());
     EXPECT_TRUE(seen);
+}
+
+TEST(CdPromptDialogTest, OkConfirmsClosingDoesNot) {
+    CdPromptDialog dialog;
+    ExpectAnswers(dialog);
+}
+
+TEST(CdPromptDialogTest, OnDemandTheDialogIsMadeAtItsFirstShowingAndKept) {
+    int before = PromptWindows();
+    CdPromptOnDemand prompt;
+    EXPECT_EQ(PromptWindows(), before);
+    ExpectAnswers(prompt);
+    EXPECT_EQ(PromptWindows(), before + 1);
 }
 
 class EventLoopWaitTest : public testing::Test {

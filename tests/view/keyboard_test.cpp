@@ -43,6 +43,13 @@ TEST_F(Keyboard, KeyboardMovesSelectTheSlotAndTheGroupAsClicksDo) {
     EXPECT_EQ(doc->CurrentSlotIndex(), 4);
     EXPECT_EQ(view->TitleFieldAt(7)->text(), "ゲームC");
     EXPECT_EQ(Statistics()[3], "***");
+    // Ctrl+Tab steps on, Ctrl+Shift+Tab back, round the ends.
+    QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(doc->CurrentGroup(), 4);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(bar, Qt::Key_Backtab, Qt::ControlModifier);
+    EXPECT_EQ(doc->CurrentGroup(), 7);
+    QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(doc->CurrentGroup(), 0);
 }
 
 TEST_F(Keyboard, KeyboardBeforeAnyClickSelectsTooSoTheDisplayMatchesTheCommands) {

@@ -88,10 +88,12 @@ TEST_F(Layout, TabCaptionsValuesAndHistoryListHaveTheirRectanglesAndIds) {
 TEST_F(Layout, HistoryListHasThreeColumnsWithTheirHeadingsAndWidths) {
     Open();
     HistoryList* list = view->History();
-    ASSERT_EQ(list->columnCount(), 3);
-    EXPECT_EQ(list->headerItem()->text(0), "プレイ回数");
-    EXPECT_EQ(list->headerItem()->text(1), "開　始　日　時");  // ideographic spaces
-    EXPECT_EQ(list->headerItem()->text(2), "プ レ イ 時 間");  // ordinary spaces
+    const QAbstractItemModel* model = list->model();
+    auto heading = [&](int i) { return model->headerData(i, Qt::Horizontal).toString(); };
+    ASSERT_EQ(model->columnCount(), 3);
+    EXPECT_EQ(heading(0), "プレイ回数");
+    EXPECT_EQ(heading(1), "開　始　日　時");  // ideographic spaces
+    EXPECT_EQ(heading(2), "プ レ イ 時 間");  // ordinary spaces
     EXPECT_EQ(list->columnWidth(0), 80);
     EXPECT_EQ(list->columnWidth(1), 155);
     EXPECT_EQ(list->columnWidth(2), 105);

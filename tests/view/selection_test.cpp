@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHash>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QRegion>
 #include <QTabBar>
 #include <QTest>
 
@@ -99,6 +102,45 @@ TEST_F(Selection, GroupSwitchKeepsTheSlotIndexAndShowsTheNewGroup) {
     EXPECT_EQ(StyleOf(7), TitleField::Style::Selected);
     EXPECT_EQ(Statistics()[3], "***");
     EXPECT_TRUE(Rows().isEmpty());
+}
+
+// The region each watched widget has been painted over.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets) w->installEventFilter(this);
+    }
+    QRegion Painted(QWidget* w) const { return painted_.value(w); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted_[static_cast<QWidget*>(watched)] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QHash<QWidget*, QRegion> painted_;
+};
+
+TEST_F(Selection, AGroupSwitchRepaintsOnlyWhatChanges) {
+    Open(kGames);
+    Click(4);
+    QTest::qWait(20);
+    GroupTab* tabs = view->Tabs();
+    PaintWatch watch({tabs, view->TitleFieldAt(0), view->TitleFieldAt(12), view->GameButtonAt(12)});
+    ClickTab(3);
+    QTest::qWait(20);
+    EXPECT_FALSE(watch.Painted(view->TitleFieldAt(0)).isEmpty()) << "ゲームA gave way to nothing";
+    EXPECT_TRUE(watch.Painted(view->TitleFieldAt(12)).isEmpty()) << "empty in both groups";
+    EXPECT_TRUE(watch.Painted(view->GameButtonAt(12)).isEmpty()) << "no picture in either";
+    // The tabs' own face is painted again only under the tabs and the fields that changed.
+    QRegion allowed = tabs->tabBar()->geometry().adjusted(-4, -4, 4, 4);
+    for (int k : {0, 4, 7})
+        allowed +=
+            QRect(tabs->mapFrom(view, view->TitleFieldAt(k)->pos()), view->TitleFieldAt(k)->size());
+    EXPECT_TRUE(watch.Painted(tabs).subtracted(allowed).isEmpty())
+        << "painted beyond: " << watch.Painted(tabs).subtracted(allowed).boundingRect().y();
 }
 
 class SelectionDuringAPlay : public CommandHarness {};

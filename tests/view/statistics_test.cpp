@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QStyledItemDelegate>
+
 #include "launcher/view/history_list.h"
 #include "tests/support/window/view_harness.h"
 
@@ -52,6 +55,18 @@ TEST_F(StatisticsDisplay, ShowsTheLatestTotalAverageCountAndOneRowAPlay) {
         EXPECT_EQ(Statistics(), cases[k].fields);
         EXPECT_EQ(Rows(), cases[k].rows);
     }
+}
+
+TEST_F(StatisticsDisplay, TheListsRowsLookAsTheStandardWayPaintsThem) {
+    Open({{0, 0, "ゲームA", "", {630, 60 * 3600, 1000 * 3600 + 59, 5, 7}}});
+    Click(0);
+    HistoryList* list = view->History();
+    list->setCurrentIndex(list->model()->index(1, 0));  // a selected row, in its colours
+    QImage ours = list->grab().toImage();
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    QImage standard = list->grab().toImage();
+    EXPECT_EQ(ours, standard);
+    EXPECT_EQ(Rows()[2], "  3|2002-10-03,  9:05:07|1000:00:59");
 }
 
 TEST_F(StatisticsDisplay, NothingShowsBeforeTheFirstClickEvenAcrossGroupSwitches) {

@@ -7,4 +7,9 @@ const OneButtonTemplate kCdPrompt{"CＤセット／取り出し", {79, 31}, "OK"
 
 CdPromptDialog::CdPromptDialog(QWidget* parent) : OneButtonDialog(kCdPrompt, parent) {}
 
+bool CdPromptOnDemand::Confirm() {
+    if (!dialog_) dialog_ = std::make_unique<CdPromptDialog>();
+    return dialog_->Confirm();
+}
+
 }  // namespace tovi

@@ -42,9 +42,10 @@ QStringList ViewHarness::Statistics() const {
 
 QStringList ViewHarness::Rows() const {
     QStringList rows;
-    for (int i = 0; i < view->History()->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = view->History()->topLevelItem(i);
-        rows << item->text(0) + "|" + item->text(1) + "|" + item->text(2);
+    const QAbstractItemModel* model = view->History()->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        auto text = [&](int column) { return model->index(i, column).data().toString(); };
+        rows << text(0) + "|" + text(1) + "|" + text(2);
     }
     return rows;
 }
