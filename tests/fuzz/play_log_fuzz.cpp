@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AppendResult result = slot.RecordPlay(start, end, TimeSpanHms{0, 0, 2});
     const std::string after = *env.files.Content(log);
     if (result == AppendResult::Written) {
-        const PlayRecord& record = slot.Plays().back();
+        const PlayRecord record = slot.Plays()[slot.Plays().size() - 1];
         Require(slot.PlayCount() == count + 1, "a recorded play is counted");
         Require(after == before + play_log::FormatRecord(record, count + 1),
                 "a recorded play is appended as written");
