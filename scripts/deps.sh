@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-translations-l10n libfontconfig-dev
     fonts-ipafont-gothic
     xvfb xauth xdg-utils
     # clang with its sanitizer and fuzzer runtimes, and llvm-symbolizer for their reports

@@ -16,6 +16,7 @@
 #include "platform/optical_drives_linux.h"
 #include "platform/processes.h"
 #include "platform/program_path.h"
+#include "platform/qt/font_set_up_ahead.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/qt_busy_sign.h"
 #include "platform/qt/qt_desktop_opener.h"
@@ -27,6 +28,8 @@
 #include "tovi_app.h"
 
 int main(int argc, char* argv[]) {
+    // First, so that reading the fonts' configuration overlaps all that follows up to the window.
+    tovi::platform::FontSetUpAhead fonts;
     QApplication app(argc, argv);
     // The launcher ends when its frame is closed and the catalogue has been saved.
     app.setQuitOnLastWindowClosed(false);

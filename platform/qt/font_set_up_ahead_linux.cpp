@@ -1,0 +1,11 @@
+#include <fontconfig/fontconfig.h>
+
+#include "font_set_up_ahead.h"
+
+namespace tovi::platform {
+
+FontSetUpAhead::FontSetUpAhead() : thread_([] { FcInit(); }) {}
+
+FontSetUpAhead::~FontSetUpAhead() { thread_.join(); }
+
+}  // namespace tovi::platform
