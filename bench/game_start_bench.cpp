@@ -13,7 +13,7 @@
 
 #include "bench/support/bench_timing.h"
 #include "bench/support/start_stamps.h"
-#include "platform/processes.h"
+#include "platform/processes/processes.h"
 #include "tests/support/keeper_path.h"
 
 extern char** environ;

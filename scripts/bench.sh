@@ -9,7 +9,7 @@ runs=${1:-20}
 bash scripts/deps.sh
 # GCC 12 warns falsely of overlapping copies in std::string at -O3 (its -Wrestrict); the
 # release build keeps every other warning an error.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTOVI_WERROR=ON \
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTOVI_WERROR=ON -DTOVI_BENCHMARKS=ON \
     -DCMAKE_CXX_FLAGS=-Wno-restrict >/dev/null
 cmake --build build-release -j"$(nproc)" >/dev/null
 bench=build-release/bench

@@ -9,5 +9,6 @@ case "${1:-}" in
     sanitized) dir=build-asan options=(-DCMAKE_CXX_COMPILER=clang++ -DTOVI_SANITIZE=ON) ;;
     *) echo "usage: build.sh [sanitized]" >&2; exit 2 ;;
 esac
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVI_WERROR=ON "${options[@]}" >/dev/null
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVI_WERROR=ON -DBUILD_TESTING=ON \
+    -DTOVI_BENCHMARKS=ON "${options[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

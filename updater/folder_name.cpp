@@ -1,6 +1,6 @@
 #include "folder_name.h"
 
-#include "platform/safe_name.h"
+#include "platform/core/safe_name.h"
 
 namespace tovi::updater {
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "platform/file_system.h"
-#include "platform/program_path.h"
+#include "platform/core/file_system.h"
+#include "platform/core/program_path.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/qt_prompter.h"
 #include "settings_update.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/cp932.h"
-#include "platform/line_reader.h"
+#include "platform/core/cp932.h"
+#include "platform/core/line_reader.h"
 
 namespace tovi::updater {
 namespace {

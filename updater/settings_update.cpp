@@ -5,7 +5,7 @@
 #include "folder_name.h"
 #include "new_settings.h"
 #include "old_settings.h"
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace tovi::updater {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "catalogue.h"
-#include "platform/file_system.h"
-#include "platform/prompter.h"
+#include "platform/core/file_system.h"
+#include "platform/core/prompter.h"
 
 namespace tovi::updater {
 

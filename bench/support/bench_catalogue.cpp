@@ -6,11 +6,11 @@
 
 #include "launcher/catalogue/tovi_doc.h"
 #include "launcher/history/play_log.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
+#include "platform/core/safe_name.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_icon_source.h"
 #include "platform/fake/fake_prompter.h"
-#include "platform/safe_name.h"
 
 namespace tovi::bench {
 namespace {

@@ -12,7 +12,7 @@
 #include "launcher/play/qt/event_loop_process_wait.h"
 #include "launcher/shell/main_frame.h"
 #include "launcher/view/tovi_view.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_prompter.h"
 #include "platform/fake/fake_sleeper.h"

@@ -1,7 +1,7 @@
 // A new group and a renamed group: the group's name and its folder change together, so that
 // no game of the group ever looks for its log in a folder that is not there.
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "tovi_doc.h"
 
 namespace tovi {

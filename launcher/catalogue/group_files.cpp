@@ -2,8 +2,8 @@
 // folder. A group's file is written whenever the group is about to be replaced, and a group
 // file chosen by the user is read back into a tab.
 
-#include "platform/cp932.h"
-#include "platform/safe_name.h"
+#include "platform/core/cp932.h"
+#include "platform/core/safe_name.h"
 #include "tovi_doc.h"
 
 namespace tovi {

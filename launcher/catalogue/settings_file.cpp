@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "platform/cp932.h"
-#include "platform/safe_name.h"
+#include "platform/core/cp932.h"
+#include "platform/core/safe_name.h"
 #include "tovi_doc.h"
 
 namespace tovi {

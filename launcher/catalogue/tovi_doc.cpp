@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/cp932.h"
-#include "platform/paths.h"
-#include "platform/safe_name.h"
+#include "platform/core/cp932.h"
+#include "platform/core/paths.h"
+#include "platform/core/safe_name.h"
 
 namespace tovi {
 namespace {

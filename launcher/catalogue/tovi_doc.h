@@ -9,9 +9,9 @@
 #include <string>
 
 #include "launcher/history/game_slot.h"
-#include "platform/file_chooser.h"
-#include "platform/line_reader.h"
-#include "platform/services.h"
+#include "platform/core/file_chooser.h"
+#include "platform/core/line_reader.h"
+#include "platform/core/services.h"
 
 namespace tovi {
 

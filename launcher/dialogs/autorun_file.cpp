@@ -1,6 +1,6 @@
 #include "autorun_file.h"
 
-#include "platform/line_reader.h"
+#include "platform/core/line_reader.h"
 
 namespace tovi {
 namespace {

@@ -1,9 +1,9 @@
 #include "disc_installer.h"
 
-#include "platform/command_line.h"
-#include "platform/cp932.h"
-#include "platform/file_tests.h"
-#include "platform/path_lookup.h"
+#include "platform/core/command_line.h"
+#include "platform/core/cp932.h"
+#include "platform/core/file_tests.h"
+#include "platform/wine/path_lookup.h"
 
 namespace tovi {
 namespace {

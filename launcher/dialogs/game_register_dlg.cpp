@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "platform/qt/dialog_frame.h"
 #include "platform/qt/dialog_units.h"
 

@@ -6,7 +6,7 @@
 
 #include "entered_text.h"
 #include "launcher/history/slot_entry.h"
-#include "platform/file_chooser.h"
+#include "platform/core/file_chooser.h"
 #include "registration_rules.h"
 
 class QCheckBox;

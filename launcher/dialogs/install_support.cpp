@@ -4,13 +4,13 @@
 #include "disc_installer.h"
 #include "launcher/play/cd_prompt_sequence.h"
 #include "launcher/play/start_problems.h"
-#include "platform/byte_source.h"
-#include "platform/cp932.h"
-#include "platform/environment.h"
-#include "platform/path_lookup.h"
-#include "platform/pe_image.h"
-#include "platform/wine_command.h"
-#include "platform/wine_program.h"
+#include "platform/core/byte_source.h"
+#include "platform/core/cp932.h"
+#include "platform/core/environment.h"
+#include "platform/wine/path_lookup.h"
+#include "platform/wine/pe_image.h"
+#include "platform/wine/wine_command.h"
+#include "platform/wine/wine_program.h"
 
 namespace tovi {
 namespace {

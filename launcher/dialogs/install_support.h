@@ -11,8 +11,8 @@
 
 #include "disc_installer.h"
 #include "launcher/play/play_services.h"
-#include "platform/desktop_opener.h"
-#include "platform/optical_drives.h"
+#include "platform/core/desktop_opener.h"
+#include "platform/drives/optical_drives.h"
 
 namespace tovi {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/optical_drives.h"
+#include "platform/drives/optical_drives.h"
 
 namespace tovi {
 

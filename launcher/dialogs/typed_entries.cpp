@@ -1,7 +1,7 @@
 #include "typed_entries.h"
 
-#include "platform/cp932.h"
-#include "platform/safe_name.h"
+#include "platform/core/cp932.h"
+#include "platform/core/safe_name.h"
 
 namespace tovi {
 

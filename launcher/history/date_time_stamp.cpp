@@ -1,6 +1,6 @@
 #include "date_time_stamp.h"
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 namespace tovi {
 

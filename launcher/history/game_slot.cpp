@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/cp932.h"
-#include "platform/safe_name.h"
+#include "platform/core/cp932.h"
+#include "platform/core/safe_name.h"
 #include "play_log.h"
 
 namespace tovi {

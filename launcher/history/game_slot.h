@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/icon_source.h"
-#include "platform/services.h"
+#include "platform/core/icon_source.h"
+#include "platform/core/services.h"
 #include "play_record.h"
 #include "play_table.h"
 #include "slot_entry.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/line_reader.h"
+#include "platform/core/line_reader.h"
 
 namespace tovi::play_log {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_source.h"
+#include "platform/core/byte_source.h"
 #include "play_record.h"
 #include "play_table.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/line_reader.h"
+#include "platform/core/line_reader.h"
 #include "play_log.h"
 #include "text_shape.h"
 

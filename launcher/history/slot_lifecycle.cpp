@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game_slot.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi {
 namespace {

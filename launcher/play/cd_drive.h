@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/busy_sign.h"
-#include "platform/cd_commands.h"
-#include "platform/prompter.h"
-#include "platform/sleeper.h"
+#include "platform/core/busy_sign.h"
+#include "platform/core/prompter.h"
+#include "platform/core/sleeper.h"
+#include "platform/drives/cd_commands.h"
 
 namespace tovi {
 

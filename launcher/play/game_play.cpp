@@ -2,7 +2,7 @@
 
 #include "cd_prompt_sequence.h"
 #include "launcher/history/play_log.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "game_play.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi {
 namespace {

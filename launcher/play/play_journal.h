@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "launcher/history/date_time_stamp.h"
-#include "platform/keeper_note.h"
-#include "platform/process_identity.h"
+#include "platform/keeper_common/keeper_note.h"
+#include "platform/keeper_common/process_identity.h"
 
 namespace tovi {
 

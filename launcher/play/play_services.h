@@ -4,12 +4,12 @@
 // the drive blocks the window.
 
 #include "cd_prompt.h"
-#include "platform/busy_sign.h"
-#include "platform/cd_commands.h"
-#include "platform/optical_drives.h"
-#include "platform/processes.h"
-#include "platform/services.h"
-#include "platform/sleeper.h"
+#include "platform/core/busy_sign.h"
+#include "platform/core/services.h"
+#include "platform/core/sleeper.h"
+#include "platform/drives/cd_commands.h"
+#include "platform/drives/optical_drives.h"
+#include "platform/processes/processes.h"
 
 namespace tovi {
 

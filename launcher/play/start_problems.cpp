@@ -4,11 +4,11 @@
 #include "start_problems.h"
 
 #include "game_play.h"
-#include "platform/cp932.h"
-#include "platform/drive_letters.h"
-#include "platform/environment.h"
-#include "platform/wine_disc_links.h"
-#include "platform/wine_prefix.h"
+#include "platform/core/cp932.h"
+#include "platform/core/environment.h"
+#include "platform/drives/drive_letters.h"
+#include "platform/wine/wine_disc_links.h"
+#include "platform/wine/wine_prefix.h"
 
 namespace tovi {
 namespace {

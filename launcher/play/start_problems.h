@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/processes.h"
+#include "platform/processes/processes.h"
 
 namespace tovi {
 

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/fd_io.h"
+#include "platform/core/fd_io.h"
 
 namespace tovi {
 namespace {

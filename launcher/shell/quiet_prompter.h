@@ -3,7 +3,7 @@
 // Silence() every message and question is passed on; from then on nothing is shown and every
 // question is answered No.
 
-#include "platform/prompter.h"
+#include "platform/core/prompter.h"
 
 namespace tovi {
 

@@ -10,9 +10,9 @@
 #include "launcher/res/command_ids.h"
 #include "launcher/view/tovi_view.h"
 #include "main_frame.h"
-#include "platform/cp932.h"
-#include "platform/paths.h"
-#include "platform/safe_save.h"
+#include "platform/core/cp932.h"
+#include "platform/core/paths.h"
+#include "platform/core/safe_save.h"
 
 namespace tovi {
 namespace {

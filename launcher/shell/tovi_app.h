@@ -9,7 +9,7 @@
 
 #include "instance_lock.h"
 #include "modal_windows.h"
-#include "platform/services.h"
+#include "platform/core/services.h"
 #include "quiet_prompter.h"
 
 namespace tovi {

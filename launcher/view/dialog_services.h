@@ -3,9 +3,9 @@
 // catalogue's services: choosing files, the optical drives and their discs, and opening a
 // document or installer with the desktop.
 
-#include "platform/desktop_opener.h"
-#include "platform/file_chooser.h"
-#include "platform/optical_drives.h"
+#include "platform/core/desktop_opener.h"
+#include "platform/core/file_chooser.h"
+#include "platform/drives/optical_drives.h"
 
 namespace tovi {
 

@@ -5,7 +5,7 @@
 
 #include <QRadioButton>
 
-#include "platform/icon_source.h"
+#include "platform/core/icon_source.h"
 
 namespace tovi {
 

@@ -7,7 +7,7 @@
 #include "group_tab.h"
 #include "launcher/dialogs/group_name_dlg.h"
 #include "launcher/dialogs/group_name_rules.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "platform/qt/qt_text.h"
 #include "tovi_view.h"
 

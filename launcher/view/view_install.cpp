@@ -3,7 +3,7 @@
 
 #include "launcher/dialogs/install_drive_dialog.h"
 #include "launcher/dialogs/install_support.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "tovi_view.h"
 
 namespace tovi {

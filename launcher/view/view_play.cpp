@@ -4,7 +4,7 @@
 #include "group_tab.h"
 #include "launcher/play/game_play.h"
 #include "launcher/play/qt/playing_dialog.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "title_field.h"
 #include "tovi_view.h"
 

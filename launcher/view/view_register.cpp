@@ -4,7 +4,7 @@
 
 #include "launcher/dialogs/game_register_dlg.h"
 #include "launcher/play/game_play.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "tovi_view.h"
 
 namespace tovi {

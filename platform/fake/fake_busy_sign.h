@@ -2,7 +2,7 @@
 // A busy sign that only records: whether it is up now, how often it went up, and whether it was
 // ever lifted more often than shown.
 
-#include "platform/busy_sign.h"
+#include "platform/core/busy_sign.h"
 
 namespace tovi::platform {
 

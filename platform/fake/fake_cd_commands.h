@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cd_commands.h"
+#include "platform/drives/cd_commands.h"
 
 namespace tovi::platform {
 

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 namespace tovi::platform {
 

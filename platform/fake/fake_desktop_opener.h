@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop_opener.h"
+#include "platform/core/desktop_opener.h"
 
 namespace tovi::platform {
 

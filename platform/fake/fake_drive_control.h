@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/drive_control.h"
+#include "platform/drives/drive_control.h"
 
 namespace tovi::platform {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <initializer_list>
 
-#include "platform/file_chooser.h"
+#include "platform/core/file_chooser.h"
 
 namespace tovi::platform {
 

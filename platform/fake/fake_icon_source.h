@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/icon_source.h"
+#include "platform/core/icon_source.h"
 
 namespace tovi::platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/optical_drives.h"
+#include "platform/drives/optical_drives.h"
 
 namespace tovi::platform {
 

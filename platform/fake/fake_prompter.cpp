@@ -1,6 +1,6 @@
 #include "fake_prompter.h"
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi::platform {
 

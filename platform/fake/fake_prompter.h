@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prompter.h"
+#include "platform/core/prompter.h"
 
 namespace tovi::platform {
 

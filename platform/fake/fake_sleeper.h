@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/sleeper.h"
+#include "platform/core/sleeper.h"
 
 namespace tovi::platform {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/core/file_system.h"
 
 namespace tovi::platform {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "platform/keeper_note.h"
-#include "platform/process_stat_linux.h"
+#include "platform/keeper_common/keeper_note.h"
+#include "platform/keeper_common/process_stat_linux.h"
 
 namespace tovi::platform::keeper {
 namespace {

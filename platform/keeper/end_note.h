@@ -2,7 +2,7 @@
 // The staying keeper's part once the game runs: hold nothing of the launcher's, wait for the
 // game's end and note it.
 
-#include "platform/process_identity.h"
+#include "platform/keeper_common/process_identity.h"
 
 namespace tovi::platform::keeper {
 

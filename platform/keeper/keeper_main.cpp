@@ -17,8 +17,8 @@
 
 #include "end_note.h"
 #include "keeper_protocol.h"
-#include "platform/process_stat_linux.h"
-#include "platform/spawn_settings_linux.h"
+#include "platform/keeper_common/process_stat_linux.h"
+#include "platform/keeper_common/spawn_settings_linux.h"
 
 extern "C" {
 #include <sys/pidfd.h>

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "platform/unique_fd.h"
+#include "platform/core/unique_fd.h"
 
 namespace tovi::platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Opening through Qt's desktop services, which hand a file's URL to xdg-open.
 
-#include "platform/desktop_opener.h"
+#include "platform/core/desktop_opener.h"
 
 namespace tovi::platform {
 

@@ -2,7 +2,7 @@
 // Files to open chosen in Qt's own file dialog rather than the desktop's: only it takes the
 // filter that shows executable files by their permission rather than their name.
 
-#include "platform/file_chooser.h"
+#include "platform/core/file_chooser.h"
 
 namespace tovi::platform {
 

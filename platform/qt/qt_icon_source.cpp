@@ -10,16 +10,16 @@
 #include <QStyle>
 #include <filesystem>
 
-#include "platform/byte_source.h"
-#include "platform/command_line.h"
-#include "platform/cp932.h"
-#include "platform/environment.h"
-#include "platform/fd_io.h"
-#include "platform/file_tests.h"
-#include "platform/pe_icon.h"
-#include "platform/pe_image.h"
-#include "platform/wine_prefix.h"
-#include "platform/wine_program.h"
+#include "platform/core/byte_source.h"
+#include "platform/core/command_line.h"
+#include "platform/core/cp932.h"
+#include "platform/core/environment.h"
+#include "platform/core/fd_io.h"
+#include "platform/core/file_tests.h"
+#include "platform/wine/pe_icon.h"
+#include "platform/wine/pe_image.h"
+#include "platform/wine/wine_prefix.h"
+#include "platform/wine/wine_program.h"
 
 namespace tovi::platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/prompter.h"
+#include "platform/core/prompter.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "qt_text.h"
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi::platform {
 

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
+#include "platform/core/tool_runner.h"
 #include "platform/qt/qt_icon_source.h"
-#include "platform/tool_runner.h"
 #include "registration_fixture.h"
 
 namespace tovi::test {

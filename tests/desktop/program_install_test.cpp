@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/tool_runner.h"
+#include "platform/core/tool_runner.h"
 #include "tests/support/catalogue_writer.h"
 #include "tests/support/temp_folder.h"
 

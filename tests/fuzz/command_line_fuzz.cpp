@@ -3,7 +3,7 @@
 // shortest prefix that is a program, ending at a blank; no argument keeps a quote.
 
 #include "fuzz_support.h"
-#include "platform/command_line.h"
+#include "platform/core/command_line.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // again; a safe name joined to a folder stays one file name inside that folder.
 
 #include "fuzz_support.h"
-#include "platform/cp932.h"
-#include "platform/safe_name.h"
+#include "platform/core/cp932.h"
+#include "platform/core/safe_name.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovi;

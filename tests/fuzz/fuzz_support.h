@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/services.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_icon_source.h"
 #include "platform/fake/memory_file_system.h"
-#include "platform/services.h"
 
 namespace tovi::fuzz {
 

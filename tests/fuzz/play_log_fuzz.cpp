@@ -5,7 +5,7 @@
 #include "fuzz_support.h"
 #include "launcher/catalogue/tovi_doc.h"
 #include "launcher/history/play_log.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovi;

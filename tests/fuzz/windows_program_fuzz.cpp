@@ -3,10 +3,10 @@
 // its directory one after the other and end where the file ends.
 
 #include "fuzz_support.h"
-#include "platform/little_endian.h"
-#include "platform/pe_icon.h"
-#include "platform/pe_image.h"
-#include "platform/wine_program.h"
+#include "platform/wine/little_endian.h"
+#include "platform/wine/pe_icon.h"
+#include "platform/wine/pe_image.h"
+#include "platform/wine/wine_program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovi;

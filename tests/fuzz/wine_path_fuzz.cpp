@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "platform/cp932.h"
-#include "platform/fold_case.h"
-#include "platform/path_lookup.h"
-#include "platform/wine_prefix.h"
-#include "platform/wine_program.h"
+#include "platform/core/cp932.h"
+#include "platform/wine/fold_case.h"
+#include "platform/wine/path_lookup.h"
+#include "platform/wine/wine_prefix.h"
+#include "platform/wine/wine_program.h"
 #include "tests/wine/pe_builder.h"
 
 namespace tovi::fuzz {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/line_reader.h"
+#include "platform/core/line_reader.h"
 
 namespace tovi {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "install_fixture.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi::test {
 namespace {

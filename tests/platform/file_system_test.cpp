@@ -1,7 +1,7 @@
 // The files as the launcher meets them on a user's disk: things that are not files where a file
 // belongs, links where a log belongs, folders the user may not write, saves killed halfway.
 
-#include "platform/file_system.h"
+#include "platform/core/file_system.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/safe_save.h"
+#include "platform/core/safe_save.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_folder.h"
 

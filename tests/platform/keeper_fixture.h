@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/processes.h"
+#include "platform/processes/processes.h"
 #include "tests/support/keeper_path.h"
 #include "tests/support/temp_folder.h"
 

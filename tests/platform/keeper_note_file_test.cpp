@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "keeper_fixture.h"
-#include "platform/keeper_note.h"
-#include "platform/process_stat_linux.h"
+#include "platform/keeper_common/keeper_note.h"
+#include "platform/keeper_common/process_stat_linux.h"
 
 namespace tovi::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/keeper_note.h"
+#include "platform/keeper_common/keeper_note.h"
 
 #include <gtest/gtest.h>
 

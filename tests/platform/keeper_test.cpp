@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "keeper_fixture.h"
-#include "platform/process_stat_linux.h"
+#include "platform/keeper_common/process_stat_linux.h"
 
 namespace tovi::test {
 namespace {

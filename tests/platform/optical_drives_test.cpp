@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "platform/optical_drives_linux.h"
+#include "platform/drives/optical_drives_linux.h"
 #include "tests/support/drive_folders.h"
 
 namespace tovi::platform {

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/safe_name.h"
+#include "platform/core/safe_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/tool_runner.h"
+#include "platform/core/tool_runner.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

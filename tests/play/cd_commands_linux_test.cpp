@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "platform/cd_commands.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
+#include "platform/drives/cd_commands.h"
 #include "tests/support/drive_folders.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,10 +1,10 @@
-#include "platform/command_line.h"
+#include "platform/core/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "platform/paths.h"
+#include "platform/core/paths.h"
 
 namespace tovi::platform {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "platform/cd_commands.h"
+#include "platform/drives/cd_commands.h"
 #include "play_fixture.h"
 #include "tests/support/drive_folders.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/unique_fd.h"
+#include "platform/core/unique_fd.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::test {

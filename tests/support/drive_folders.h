@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "platform/drives/optical_drives_linux.h"
 #include "platform/fake/fake_drive_control.h"
-#include "platform/optical_drives_linux.h"
 #include "stand_in_tool.h"
 #include "temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi::test {
 

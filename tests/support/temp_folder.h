@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "platform/core/file_system.h"
+#include "platform/core/services.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_icon_source.h"
 #include "platform/fake/fake_prompter.h"
-#include "platform/file_system.h"
-#include "platform/services.h"
 
 namespace tovi::test {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/wine_disc_links.h"
+#include "platform/wine/wine_disc_links.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::platform {

@@ -5,8 +5,8 @@
 
 #include "pe_builder.h"
 #include "platform/fake/memory_file_system.h"
-#include "platform/wine_prefix.h"
-#include "platform/wine_program.h"
+#include "platform/wine/wine_prefix.h"
+#include "platform/wine/wine_program.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::platform {

@@ -1,8 +1,8 @@
-#include "platform/path_lookup.h"
+#include "platform/wine/path_lookup.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/fold_case.h"
+#include "platform/wine/fold_case.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::platform {

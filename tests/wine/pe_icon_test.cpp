@@ -1,12 +1,12 @@
-#include "platform/pe_icon.h"
+#include "platform/wine/pe_icon.h"
 
 #include <gtest/gtest.h>
 
 #include "icon_decode.h"
 #include "icon_file.h"
 #include "pe_builder.h"
-#include "platform/little_endian.h"
-#include "platform/pe_image.h"
+#include "platform/wine/little_endian.h"
+#include "platform/wine/pe_image.h"
 
 namespace tovi::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/pe_image.h"
+#include "platform/wine/pe_image.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "icon_decode.h"
-#include "platform/byte_source.h"
-#include "platform/pe_icon.h"
-#include "platform/pe_image.h"
+#include "platform/core/byte_source.h"
+#include "platform/wine/pe_icon.h"
+#include "platform/wine/pe_image.h"
 
 namespace tovi::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/wine_install.h"
+#include "platform/wine/wine_install.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

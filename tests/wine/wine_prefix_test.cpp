@@ -1,4 +1,4 @@
-#include "platform/wine_prefix.h"
+#include "platform/wine/wine_prefix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/wine_program.h"
+#include "platform/wine/wine_program.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "pe_builder.h"
-#include "platform/wine_prefix.h"
+#include "platform/wine/wine_prefix.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::platform {

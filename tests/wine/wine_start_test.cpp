@@ -1,4 +1,4 @@
-#include "platform/wine_start.h"
+#include "platform/wine/wine_start.h"
 
 #include <gtest/gtest.h>
 

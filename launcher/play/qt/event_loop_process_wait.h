@@ -2,7 +2,7 @@
 // Waiting for a game while the window stays live: a nested event loop that wakes when the
 // game's descriptor turns readable, taking no processor time meanwhile.
 
-#include "platform/processes.h"
+#include "platform/processes/processes.h"
 
 namespace tovi {
 

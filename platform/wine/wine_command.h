@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "command_line.h"
-#include "environment.h"
+#include "platform/core/command_line.h"
+#include "platform/core/environment.h"
 #include "wine_program.h"
 
 namespace tovi::platform {

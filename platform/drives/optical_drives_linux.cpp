@@ -10,7 +10,7 @@
 #include "drive_letters.h"
 #include "mount_table.h"
 #include "optical_drives_linux.h"
-#include "unique_fd.h"
+#include "platform/core/unique_fd.h"
 
 namespace tovi::platform {
 namespace {

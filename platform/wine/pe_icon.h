@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "byte_source.h"
+#include "platform/core/byte_source.h"
 
 namespace tovi::platform {
 

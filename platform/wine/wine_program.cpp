@@ -1,7 +1,7 @@
 #include "wine_program.h"
 
-#include "command_line.h"
-#include "cp932.h"
+#include "platform/core/command_line.h"
+#include "platform/core/cp932.h"
 #include "wine_prefix.h"
 
 namespace tovi::platform {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "cd_commands.h"
-#include "cp932.h"
+#include "platform/core/cp932.h"
 
 namespace tovi::platform {
 

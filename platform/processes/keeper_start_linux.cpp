@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "keeper/keeper_protocol.h"
-#include "spawn_settings_linux.h"
+#include "platform/keeper/keeper_protocol.h"
+#include "platform/keeper_common/spawn_settings_linux.h"
 
 namespace tovi::platform {
 namespace {

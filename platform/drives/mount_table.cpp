@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "unique_fd.h"
+#include "platform/core/unique_fd.h"
 
 namespace tovi::platform {
 namespace {

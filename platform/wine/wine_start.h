@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "environment.h"
+#include "platform/core/environment.h"
 #include "wine_install.h"
 #include "wine_program.h"
 

@@ -9,7 +9,7 @@
 
 #include "drive_letters.h"
 #include "optical_drives_linux.h"
-#include "tool_runner.h"
+#include "platform/core/tool_runner.h"
 
 namespace tovi::platform {
 namespace {

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "cp932.h"
-#include "environment.h"
 #include "game_process_linux.h"
-#include "keeper/keeper_protocol.h"
 #include "keeper_start_linux.h"
-#include "paths.h"
-#include "process_stat_linux.h"
+#include "platform/core/cp932.h"
+#include "platform/core/environment.h"
+#include "platform/core/paths.h"
+#include "platform/core/program_path.h"
+#include "platform/keeper/keeper_protocol.h"
+#include "platform/keeper_common/process_stat_linux.h"
+#include "platform/wine/wine_command.h"
 #include "processes.h"
-#include "program_path.h"
-#include "wine_command.h"
 
 extern "C" {
 #include <sys/pidfd.h>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "byte_source.h"
+#include "platform/core/byte_source.h"
 
 namespace tovi::platform {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "file_system.h"
 #include "pe_image.h"
+#include "platform/core/file_system.h"
 
 namespace tovi::platform {
 

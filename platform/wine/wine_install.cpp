@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "file_tests.h"
+#include "platform/core/file_tests.h"
 
 namespace tovi::platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "byte_source.h"
 #include "pe_image.h"
+#include "platform/core/byte_source.h"
 
 namespace tovi::platform {
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <set>
 
-#include "file_system.h"
+#include "platform/core/file_system.h"
 
 namespace tovi::platform {
 namespace {

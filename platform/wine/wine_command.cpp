@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "command_line.h"
-#include "cp932.h"
+#include "platform/core/command_line.h"
+#include "platform/core/cp932.h"
 #include "wine_install.h"
 #include "wine_prefix.h"
 #include "wine_program.h"

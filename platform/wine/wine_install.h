@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "environment.h"
+#include "platform/core/environment.h"
 
 namespace tovi::platform {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "process_identity.h"
+#include "platform/core/command_line.h"
+#include "platform/keeper_common/process_identity.h"
 
 namespace tovi::platform {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "environment.h"
-#include "file_system.h"
+#include "platform/core/environment.h"
+#include "platform/core/file_system.h"
 
 namespace tovi::platform {
 

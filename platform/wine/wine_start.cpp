@@ -1,6 +1,6 @@
 #include "wine_start.h"
 
-#include "paths.h"
+#include "platform/core/paths.h"
 
 namespace tovi::platform {
 namespace {
