@@ -107,7 +107,8 @@ void MonthChart::UpdateScrollRange() {
     scroll_->setPageStep(std::max(plot.width(), kStep));
     // A picture that showed the latest month keeps showing it as the window changes size.
     if (atEnd) scroll_->setValue(scroll_->maximum());
-    scroll_->setEnabled(scroll_->maximum() > 0);
+    // Its room stays when it is not needed, so the bars never move up and down.
+    scroll_->setVisible(scroll_->maximum() > 0);
 }
 
 void MonthChart::resizeEvent(QResizeEvent* event) {

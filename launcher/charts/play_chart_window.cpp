@@ -46,6 +46,7 @@ PlayChartWindow::PlayChartWindow(const PlayedGames& games, platform::Services& e
       noPlays_(new QLabel(Text(kNoPlays))),
       groupHeading_(new QLabel),
       games_(new GroupChart),
+      gamesPane_(new QScrollArea),
       csvButton_(new QPushButton(Text(kCsvButton))) {
     setWindowTitle(Text(kCaption));
     setFont(platform::PointFont(platform::kPGothicFace, kFontTenths));
@@ -53,10 +54,10 @@ PlayChartWindow::PlayChartWindow(const PlayedGames& games, platform::Services& e
     noPlays_->setAutoFillBackground(true);
     monthPane_->addWidget(months_);
     monthPane_->addWidget(noPlays_);
-    auto* gamesPane = new QScrollArea;
-    gamesPane->setWidget(games_);
-    gamesPane->setWidgetResizable(true);
-    gamesPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthPane_->setFrameStyle(gamesPane_->frameStyle());
+    gamesPane_->setWidget(games_);
+    gamesPane_->setWidgetResizable(true);
+    gamesPane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* closeButton = new QPushButton(Text(kCloseButton));
 
     auto* buttons = new QHBoxLayout;
@@ -65,9 +66,9 @@ PlayChartWindow::PlayChartWindow(const PlayedGames& games, platform::Services& e
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gameHeading_);
-    layout->addWidget(monthPane_, 2);
+    layout->addWidget(monthPane_, 1);
     layout->addWidget(groupHeading_);
-    layout->addWidget(gamesPane, 3);
+    layout->addWidget(gamesPane_);
     layout->addLayout(buttons);
 
     auto* writeCsv = new QAction(this);
@@ -101,8 +102,6 @@ void PlayChartWindow::PlayRecorded() {
     Recompute();
 }
 
-bool PlayChartWindow::ShowsNoPlays() const { return monthPane_->currentWidget() == noPlays_; }
-
 void PlayChartWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_) Recompute();
@@ -128,6 +127,8 @@ void PlayChartWindow::Recompute() {
         Text(kGroupHeading).arg(platform::FromCp932(catalogue_->GroupName(group_))));
     games_->SetGames(TotalsOfGroup(catalogue_->GroupSlots(group_)),
                      game.IsRegistered() ? slot_ : -1);
+    // The group's pane is as tall as its games need, the months take the rest.
+    gamesPane_->setMaximumHeight(games_->sizeHint().height() + 2 * gamesPane_->frameWidth());
     UpdateCsvButton();
 }
 

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace tovi {
@@ -48,8 +49,6 @@ public:
     QLabel* GroupHeading() const { return groupHeading_; }
     MonthChart* Months() const { return months_; }
     GroupChart* Games() const { return games_; }
-    // True while "プレイ記録がありません．" stands in place of the months.
-    bool ShowsNoPlays() const;
     QPushButton* CsvButton() const { return csvButton_; }
 
 protected:
@@ -77,6 +76,7 @@ private:
     QLabel* noPlays_;
     QLabel* groupHeading_;
     GroupChart* games_;
+    QScrollArea* gamesPane_;
     QPushButton* csvButton_;
 };
 
