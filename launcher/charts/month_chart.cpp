@@ -30,6 +30,7 @@ int Lines(const QWidget& widget, int n) { return widget.fontMetrics().height() *
 MonthChart::MonthChart(QWidget* parent)
     : QWidget(parent), scroll_(new QScrollBar(Qt::Horizontal, this)) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     scroll_->setSingleStep(kStep);
     connect(scroll_, &QScrollBar::valueChanged, this, [this] {
@@ -134,8 +135,10 @@ void MonthChart::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
-// The wheel moves the months as the scroll bar's own wheel does, over the bars too.
+// The wheel and the keys move the months as they move the scroll bar itself.
 void MonthChart::wheelEvent(QWheelEvent* event) { QCoreApplication::sendEvent(scroll_, event); }
+
+void MonthChart::keyPressEvent(QKeyEvent* event) { QCoreApplication::sendEvent(scroll_, event); }
 
 bool MonthChart::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);

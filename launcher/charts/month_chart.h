@@ -1,7 +1,8 @@
 #pragma once
 // A game's play time as one bar a month, the hours on the axis at the left and each month's name
 // under its bar; a month without a play is a gap. More months than fit scroll sideways, and a
-// new set of months shows its latest. Hovering a month tells its total and its number of plays.
+// new set of months shows its latest; the wheel and the arrow, Home and End keys move them too.
+// Hovering a month tells its total and its number of plays.
 
 #include <QWidget>
 #include <vector>
@@ -39,6 +40,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Where the bars stand, between the axis and the month names.

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "chart_colours.h"
 #include "group_chart.h"
 #include "launcher/figures/group_totals.h"
 #include "launcher/figures/play_months.h"
@@ -50,8 +51,14 @@ PlayChartWindow::PlayChartWindow(const PlayedGames& games, platform::Services& e
       csvButton_(new QPushButton(Text(kCsvButton))) {
     setWindowTitle(Text(kCaption));
     setFont(platform::PointFont(platform::kPGothicFace, kFontTenths));
+    // A title is shown as it stands, never taken for markup.
+    gameHeading_->setTextFormat(Qt::PlainText);
+    groupHeading_->setTextFormat(Qt::PlainText);
     noPlays_->setAlignment(Qt::AlignCenter);
     noPlays_->setAutoFillBackground(true);
+    QPalette paper = noPlays_->palette();
+    paper.setColor(QPalette::Window, chart_colours::kBackground);
+    noPlays_->setPalette(paper);
     monthPane_->addWidget(months_);
     monthPane_->addWidget(noPlays_);
     monthPane_->setFrameStyle(gamesPane_->frameStyle());
@@ -71,10 +78,9 @@ PlayChartWindow::PlayChartWindow(const PlayedGames& games, platform::Services& e
     layout->addWidget(gamesPane_);
     layout->addLayout(buttons);
 
-    auto* writeCsv = new QAction(this);
-    connect(writeCsv, &QAction::triggered, this, &PlayChartWindow::WriteCsv);
-    connect(csvButton_, &QPushButton::clicked, writeCsv, &QAction::trigger);
-    auto* closeWindow = new QAction(this);
+    connect(csvButton_, &QPushButton::clicked, this, &PlayChartWindow::WriteCsv);
+    // Escape closes the window as its button does.
+    auto* closeWindow = new QAction(Text(kCloseButton), this);
     closeWindow->setShortcut(Qt::Key_Escape);
     addAction(closeWindow);
     connect(closeWindow, &QAction::triggered, this, &QWidget::close);

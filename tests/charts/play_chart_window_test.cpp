@@ -166,13 +166,16 @@ TEST_F(PlayChartWindowTest, MoreMonthsThanFitScrollWithTheLatestInView) {
     EXPECT_GT(scroll->maximum(), 0);
     EXPECT_EQ(scroll->value(), scroll->maximum());
     EXPECT_EQ(chart->MonthsInView().second, 291);
-    // Wider, the latest stays in view; scrolled back, the first play's month comes into view.
+    // Wider, the latest stays in view; scrolled back to the start, the first play's month shows.
     window.resize(window.width() + 200, window.height());
     QCoreApplication::processEvents();
     EXPECT_EQ(chart->MonthsInView().second, 291);
-    scroll->setValue(0);
+    QTest::keyClick(chart, Qt::Key_Home);
     EXPECT_EQ(chart->MonthsInView().first, 0);
     EXPECT_EQ(Hover(0), "2002年10月\nプレイ時間　0:31:00\nプレイ回数　3回");
+    QTest::keyClick(chart, Qt::Key_End);
+    EXPECT_EQ(chart->MonthsInView().second, 291);
+    QTest::keyClick(chart, Qt::Key_Home);
     // Another game starts at its latest again.
     window.ShowGame(0, 1);
     EXPECT_EQ(scroll->value(), scroll->maximum());
