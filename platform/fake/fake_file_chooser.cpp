@@ -4,6 +4,15 @@ namespace tovi::platform {
 
 std::optional<std::string> FakeFileChooser::ChooseFileToOpen(const OpenFileRequest& request) {
     requests.push_back(request);
+    return NextAnswer();
+}
+
+std::optional<std::string> FakeFileChooser::ChooseFileToSave(const SaveFileRequest& request) {
+    saveRequests_.push_back(request);
+    return NextAnswer();
+}
+
+std::optional<std::string> FakeFileChooser::NextAnswer() {
     if (answers_.empty()) {
         ++unexpectedRequests;
         return std::nullopt;
