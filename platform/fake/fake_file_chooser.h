@@ -17,11 +17,15 @@ public:
     void Answer(std::initializer_list<std::optional<std::string>> answers) {
         answers_.insert(answers_.end(), answers);
     }
-    std::vector<OpenFileRequest> requests;
-    int unexpectedRequests = 0;
+    // The requests since the last take, in order.
+    std::vector<OpenFileRequest> TakeRequests();
+    // How many requests came beyond the scripted answers.
+    int UnexpectedRequests() const { return unexpected_; }
 
 private:
     std::deque<std::optional<std::string>> answers_;
+    std::vector<OpenFileRequest> requests_;
+    int unexpected_ = 0;
 };
 
 }  // namespace tovi::platform

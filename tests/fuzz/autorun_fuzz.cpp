@@ -3,7 +3,7 @@
 // one line, and taken from the disc's bytes as they stand.
 
 #include "fuzz_support.h"
-#include "launcher/dialogs/autorun_file.h"
+#include "launcher/install/autorun_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovi;

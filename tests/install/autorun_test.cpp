@@ -116,16 +116,14 @@ TEST_F(AutorunTest, TheLastOpenKeyNamesTheInstallerFoundOnTheDiscWhateverItsCase
     };
     for (const Case& c : cases) {
         Autorun(J(c.autorun));
-        opener.opened.clear();
-        processes.started.clear();
         bool started = c.opened || c.started;
         EXPECT_EQ(install.Run("E:"), started) << c.name;
         std::vector<Opened> opened;
         if (c.opened) opened.push_back({*c.opened, disc});
-        EXPECT_EQ(opener.opened, opened) << c.name;
+        EXPECT_EQ(opener.TakeOpened(), opened) << c.name;
         std::vector<platform::CommandLine> runs;
         if (c.started) runs.push_back(*c.started);
-        EXPECT_EQ(processes.started, runs) << c.name;
+        EXPECT_EQ(processes.TakeStarted(), runs) << c.name;
         EXPECT_EQ(env.prompter.Take(), c.said) << c.name;
     }
 }

@@ -12,7 +12,6 @@
 namespace tovi::test {
 namespace {
 
-using Result = platform::FakeCdCommands::Result;
 using Failure = platform::DiscMount::Failure;
 
 constexpr const char* kWrongDrive = "ドライブの指定が間違っています";
@@ -31,13 +30,10 @@ protected:
 
 TEST_F(InstallSupportTest, TheTrayOpensTheDiscIsAskedForAndWaitedForThenItsInstallerStarts) {
     EXPECT_TRUE(install.Run("e:"));
-    EXPECT_EQ(cd.TakeSent(),
-              (Texts{"open e:\\ type cdaudio alias Drive", "set Drive door open", "close Drive",
-                     "open e:\\ type CDAudio alias Drive", "set Drive door closed wait",
-                     "close Drive", "open e:\\ type CDAudio alias Drive",
-                     "status Drive media present wait", "status Drive ready wait", "close Drive"}));
+    EXPECT_EQ(drives.TakeCalls(),
+              (Texts{"open tray E", "close tray E", "check disc E", "check disc E", "mount E"}));
     EXPECT_EQ(prompt.Shown(), 1);
-    EXPECT_EQ(opener.opened, Installed());
+    EXPECT_EQ(opener.TakeOpened(), Installed());
 }
 
 TEST_F(InstallSupportTest, ATextThatNamesNoOpticalDriveIsRefusedBeforeTheTrayMoves) {
@@ -45,29 +41,29 @@ TEST_F(InstallSupportTest, ATextThatNamesNoOpticalDriveIsRefusedBeforeTheTrayMov
         EXPECT_FALSE(install.Run(text)) << text;
         EXPECT_EQ(env.prompter.Take(), Texts{kWrongDrive}) << text;
     }
-    EXPECT_TRUE(cd.Sent().empty());
+    EXPECT_TRUE(drives.TakeCalls().empty());
     for (const char* text : {"E:", "E:\\", "E:/", "e:"}) EXPECT_TRUE(install.Run(text)) << text;
 }
 
 TEST_F(InstallSupportTest, ACancelledPromptOrNoDiscStartsNothingAndLeavesTheTrayOpen) {
     prompt.Answer({false});
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(cd.TakeSent(),
-              (Texts{"open E:\\ type cdaudio alias Drive", "set Drive door open", "close Drive"}));
+    EXPECT_EQ(drives.TakeCalls(), Texts{"open tray E"});
 
-    cd.Script("status Drive media present wait", std::vector<Result>(10, {0, "false"}));
+    drives.AnswerDiscChecks(false, 10);
     env.prompter.Answer({false});
     EXPECT_FALSE(install.Run("E:"));
     EXPECT_EQ(env.prompter.Take(), Texts{kNoDisc});
-    EXPECT_TRUE(opener.opened.empty());
-    EXPECT_TRUE(drives.calls.empty());  // the disc was never looked for
+    EXPECT_TRUE(opener.TakeOpened().empty());
+    // The disc was never looked for.
+    EXPECT_EQ(drives.TakeCalls().back(), "check disc E");
 }
 
 TEST_F(InstallSupportTest, ADiscNotMountedIsMountedOrTheUserIsToldWhy) {
-    drives.mounted.clear();
-    drives.mountable['E'] = disc;
+    drives.ClearMounts();
+    drives.SetMountable('E', disc);
     EXPECT_TRUE(install.Run("E:"));
-    EXPECT_EQ(opener.opened, Installed());
+    EXPECT_EQ(opener.TakeOpened(), Installed());
 
     struct Case {
         Failure failure;
@@ -82,14 +78,14 @@ TEST_F(InstallSupportTest, ADiscNotMountedIsMountedOrTheUserIsToldWhy) {
         {Failure::Refused, "", "ディスクをマウントできませんでした．"},
     };
     for (const Case& c : cases) {
-        drives.mounted.clear();
-        drives.mountable.clear();
-        drives.mountFailure = c.failure;
-        drives.mountReason = c.reason;
-        opener.opened.clear();
-        EXPECT_FALSE(install.Run("E:"));
+        platform::FakeOpticalDrives unmounted;
+        unmounted.AddDrives("E");
+        unmounted.RefuseMounts(c.failure, c.reason);
+        PlayServices there{env.services, programs, processes, wait,
+                           unmounted,    sleeper,  prompt,    busy};
+        EXPECT_FALSE(InstallSupport(there, opener).Run("E:"));
         EXPECT_EQ(env.prompter.Take(), Texts{c.said});
-        EXPECT_TRUE(opener.opened.empty());
+        EXPECT_TRUE(opener.TakeOpened().empty());
     }
 }
 
@@ -106,18 +102,18 @@ TEST_F(InstallSupportTest, AnAutorunFileThatCannotBeReadIsToldOneThatIsMissingIs
     MakeDir(disc + "/Autorun.inf");
     EXPECT_FALSE(install.Run("E:"));
     EXPECT_EQ(env.prompter.Take(), Texts{"[Autorun.inf]ファイルを読み込めませんでした．"});
-    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_TRUE(opener.TakeOpened().empty());
 }
 
 TEST_F(InstallSupportTest, AnInstallerThatDoesNotStartIsTold) {
-    opener.result = false;
+    opener.FailOpens();
     EXPECT_FALSE(install.Run("E:"));
     EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
 
     Autorun("open=setup.exe -x\r\n");
-    processes.fails = true;
+    processes.FailStarts();
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(processes.started.size(), 1u);
+    EXPECT_EQ(processes.TakeStarted().size(), 1u);
     EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
 }
 
@@ -128,19 +124,21 @@ TEST_F(InstallSupportTest, AWindowsInstallerStartsThroughWineInTheDiscsRoot) {
     MakeDir(media / "bin");
     WriteScriptGame(media / "bin/wine", "exit 0");
     setenv("PATH", (media / "bin").c_str(), 1);
+    environment = platform::Environment::OfProcess();
     WriteFile(disc + "/SETUP.EXE", BuildPe(kI386, false, {}).bytes);
     std::filesystem::remove(disc + "/Setup.exe");
     Autorun("open=SETUP.EXE /autorun\r\n");
     EXPECT_TRUE(install.Run("E:"));
-    EXPECT_TRUE(opener.opened.empty());
-    ASSERT_EQ(processes.started.size(), 1u);
-    EXPECT_EQ(processes.started[0].program, media / "bin/wine");
-    EXPECT_EQ(processes.started[0].arguments, (Texts{disc + "/SETUP.EXE", "/autorun"}));
-    EXPECT_EQ(processes.started[0].folder, disc);
+    EXPECT_TRUE(opener.TakeOpened().empty());
+    auto started = processes.TakeStarted();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, media / "bin/wine");
+    EXPECT_EQ(started[0].arguments, (Texts{disc + "/SETUP.EXE", "/autorun"}));
+    EXPECT_EQ(started[0].folder, disc);
 
     std::filesystem::remove(media / "bin/wine");
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(processes.started.size(), 1u);
+    EXPECT_TRUE(processes.TakeStarted().empty());
     EXPECT_EQ(env.prompter.Take(), (Texts{"申し訳ございません．\n\n【 " + disc +
                                           "/SETUP.EXE 】 の起動には Wine が必要です．\n"
                                           "Wine がインストールされていません．"}));

@@ -22,7 +22,7 @@ TEST_F(GamePlayTest, AutoModeWaitsForTheGameAndRecordsTheRealDuration) {
     // The slot times its plays on the real clock here.
     platform::SystemClock clock;
     platform::Services real{env.files, env.prompter, env.icons, clock};
-    PlayServices realServices{real, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices realServices{real, programs, processes, wait, drives, sleeper, prompt, busy};
     GamePlay timed(realServices, folder / "Tovi.play");
     GameSlot timedSlot(real);
     timedSlot.RestoreEntry(

@@ -1,5 +1,6 @@
 #include "autorun_file.h"
 
+#include "platform/core/ascii.h"
 #include "platform/core/line_reader.h"
 
 namespace tovi {
@@ -10,14 +11,9 @@ constexpr std::string_view kOpenKey = "open";
 // The C library's white space: blank, tab, line feed, vertical tab, form feed, carriage return.
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // A lead byte of CP932 is never a letter, so the first four bytes are four characters here.
 bool StartsWithOpenKey(std::string_view line) {
-    if (line.size() < kOpenKey.size()) return false;
-    for (std::size_t i = 0; i < kOpenKey.size(); ++i)
-        if (Lower(line[i]) != kOpenKey[i]) return false;
-    return true;
+    return platform::StartsWithIgnoringAsciiCase(line, kOpenKey);
 }
 
 }  // namespace

@@ -2,14 +2,11 @@
 
 #include "autorun_file.h"
 #include "disc_installer.h"
-#include "launcher/play/cd_prompt_sequence.h"
+#include "launcher/play/drive_disc.h"
 #include "launcher/play/start_problems.h"
-#include "platform/core/byte_source.h"
 #include "platform/core/cp932.h"
-#include "platform/core/environment.h"
+#include "platform/drives/drive_letters.h"
 #include "platform/wine/path_lookup.h"
-#include "platform/wine/pe_image.h"
-#include "platform/wine/wine_command.h"
 #include "platform/wine/wine_program.h"
 
 namespace tovi {
@@ -30,28 +27,18 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-// The drive letter of a drive text: "D:", also followed by '\\' or '/'; the letter in either
-// case. 0 for any other text.
-char DriveLetterOf(std::string_view text) {
-    if (text.size() < 2 || text.size() > 3 || text[1] != ':') return 0;
-    if (text.size() == 3 && text[2] != '\\' && text[2] != '/') return 0;
-    char letter = text[0];
-    bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-    return isLetter ? letter : 0;
-}
-
 }  // namespace
 
 bool InstallSupport::Run(std::string_view driveText) {
-    char letter = DriveLetterOf(driveText);
-    if (!letter || !drives_.IsOpticalDrive(letter)) {
+    auto letter = platform::ParseDriveText(driveText);
+    if (!letter || !play_.drives.IsOpticalDrive(*letter)) {
         Say(platform::Cp932(kWrongDrive));
         return false;
     }
-    CdDrive drive(play_.cd, play_.env.prompter, play_.sleeper, play_.busy);
+    DriveDisc disc(play_, *letter);
     // Cancelled with the tray left open, or stopped at the disc check: nothing more to say.
-    if (!RunInsertPrompt(drive, play_.cdPrompt, letter)) return false;
-    auto root = DiscRoot(letter);
+    if (!disc.Insert()) return false;
+    auto root = DiscRoot(disc);
     if (!root) return false;
     auto value = ReadOpenKey(*root);
     return value && StartInstaller(*root, *value);
@@ -59,8 +46,8 @@ bool InstallSupport::Run(std::string_view driveText) {
 
 void InstallSupport::Say(const std::string& cp932Text) { play_.env.prompter.Show(cp932Text); }
 
-std::optional<std::string> InstallSupport::DiscRoot(char letter) {
-    platform::DiscMount mount = drives_.MountDisc(letter);
+std::optional<std::string> InstallSupport::DiscRoot(GameDisc& disc) {
+    platform::DiscMount mount = disc.Mount();
     switch (mount.failure) {
         case platform::DiscMount::Failure::None:
             return mount.mountPoint;
@@ -112,27 +99,16 @@ bool InstallSupport::StartInstaller(const std::string& root, const std::string& 
 
 bool InstallSupport::StartWindowsInstaller(const DiscInstaller& installer,
                                            const std::string& root) {
-    auto environment = platform::Environment::OfProcess();
-    auto machine = platform::FileBytes(installer.path);
-    auto image = platform::ReadPeImage(machine);
-    platform::WineProgram program{installer.path, installer.arguments,
-                                  image ? image->machine : platform::Machine::Other};
-    platform::WineCommand wine = platform::WineCommandFor(program, environment);
-    if (wine.status != platform::WineCommand::Status::Ready) {
-        using Wine = platform::WineCommand::Status;
-        platform::StartProblem problem =
-            wine.status == Wine::NoWine32   ? platform::StartProblem::NoWine32
-            : wine.status == Wine::NoWine64 ? platform::StartProblem::NoWine64
-                                            : platform::StartProblem::NoWine;
-        Say(StartProblemText(platform::ProgramResolution::Fails(problem, true),
-                             platform::Utf8ToCp932(installer.path).value_or("")));
+    // The installer runs with the disc's root as its working folder.
+    platform::ProgramResolution wine =
+        play_.programs.ResolveWindowsFile(installer.path, installer.arguments, root);
+    if (!wine.command) {
+        Say(StartProblemText(wine, platform::Utf8ToCp932(installer.path).value_or("")));
         return false;
     }
-    // The installer runs with the disc's root as its working folder.
-    wine.command.folder = root;
     platform::StartOptions options;
-    for (auto& [name, value] : wine.environment) options.environment.push_back({name, value});
-    if (play_.processes.Start(wine.command, options)) return true;
+    options.environment = wine.environment;
+    if (play_.processes.Start(*wine.command, options)) return true;
     Say(platform::Cp932(kInstallerFailed));
     return false;
 }
