@@ -76,7 +76,7 @@ ProgramResolution ProgramResolver::Resolve(const std::string& cp932Text) const {
         return !NamesNoFile(path) && files_.CanExecute(path);
     };
     auto command = text ? SplitCommandLine(*text, isProgram) : std::nullopt;
-    if (!command || NamesNoFile(command->program) || FolderPart(command->program).empty())
+    if (!command || NamesNoFile(command->program))
         return ProgramResolution::Fails(StartProblem::NoProgram, false);
     command->program = Absolute(command->program);
     command->folder = FolderPart(command->program);

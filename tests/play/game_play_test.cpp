@@ -155,10 +155,9 @@ TEST_F(GamePlayTest, APlayWhoseLogIsGoneCountsInMemoryAndSaysSo) {
 }
 
 TEST_F(GamePlayTest, AFailedStartRecordsNothing) {
-    Game("run", "exit 0");
     Game("games/plain", "exit 0");
     chmod((folder / "games/plain").c_str(), 0644);
-    for (std::string path : {"games/missing", "run", "/no/such/folder/run", "games/plain"}) {
+    for (std::string path : {"games/missing", "missing", "/no/such/folder/run", "games/plain"}) {
         Register(path);
         EXPECT_FALSE(game.StartPlay(slot, {})) << path;
         EXPECT_FALSE(game.InProgress());

@@ -46,6 +46,23 @@ TEST_F(GameProcessTest, TheGameRunsInItsProgramsFolderNotWhereAnArgumentsSlashPo
     EXPECT_EQ(Here(), folder / "games");
 }
 
+// A bare program name is looked for in the program folder, for the registration's check as for
+// the play, wherever the launcher happens to be; never on PATH.
+TEST_F(GameProcessTest, ABareProgramNameIsFoundInTheProgramFolderNeverOnThePath) {
+    Reporter("run game");
+    ASSERT_EQ(chdir("/"), 0);
+    EXPECT_TRUE(game.ResolvesProgram("run game"));
+    Register("run game -x");
+    ASSERT_TRUE(PlayOnce());
+    EXPECT_EQ(ReadFile(folder / "cwd"), folder.Path() + "\n");
+    EXPECT_EQ(ReadFile(folder / "args"), "-x\n");
+    EXPECT_FALSE(game.ResolvesProgram("RUN GAME"));
+    EXPECT_FALSE(game.ResolvesProgram("sh"));
+    Register("sh -c true");
+    EXPECT_FALSE(game.StartPlay(slot, {}));
+    EXPECT_EQ(env.prompter.Take(), (Texts{kStartFailed}));
+}
+
 // The program folder, where a relative program is found, may have a name CP932 cannot hold: it
 // is used as the system names it.
 TEST_F(GameProcessTest, ARelativeProgramIsFoundFromAFolderNamedOutsideCp932) {
