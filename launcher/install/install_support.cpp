@@ -18,6 +18,8 @@ constexpr const char* kMountFailed = "ディスクをマウントできません
 constexpr const char* kAutorunUnreadable = "[Autorun.inf]ファイルを読み込めませんでした．";
 constexpr const char* kInstallerMissing = "【 %s 】 がディスクに見つかりません．";
 constexpr const char* kInstallerOutside = "【 %s 】 はディスクの外を指しているため起動できません．";
+// An "Autorun.inf" is a few lines; a file far beyond that is no such file.
+constexpr std::uint64_t kMaxAutorunBytes = 1024 * 1024;
 constexpr const char* kInstallerFailed =
     "申し訳ございません.\nインストーラの起動に失敗しました.\n　　　　<m(__)m>";
 
@@ -64,15 +66,24 @@ std::optional<std::string> InstallSupport::DiscRoot(GameDisc& disc) {
 std::optional<std::string> InstallSupport::ReadOpenKey(const std::string& root) {
     auto found = platform::FindPathIgnoringCase(root, "Autorun.inf");
     if (found.status != platform::LookupStatus::Found) return std::nullopt;
-    // Only a regular file is opened: anything else on a disc could block the read.
-    auto& files = play_.env.files;
-    auto bytes =
-        files.Kind(found.path) == platform::FileKind::File ? files.Read(found.path) : std::nullopt;
+    auto bytes = ReadAutorunFile(root, found.path);
     if (!bytes) {
         Say(platform::Cp932(kAutorunUnreadable));
         return std::nullopt;
     }
     return FindOpenValue(*bytes);
+}
+
+std::optional<std::string> InstallSupport::ReadAutorunFile(const std::string& root,
+                                                           const std::string& path) {
+    // A link is followed only while it stays on the disc, and only a regular file is opened:
+    // anything else on a disc could block the read.
+    auto& files = play_.env.files;
+    if (!platform::LiesWithin(root, path) || files.Kind(path) != platform::FileKind::File)
+        return std::nullopt;
+    auto source = files.OpenBytes(path);
+    if (!source || source->Size() > kMaxAutorunBytes) return std::nullopt;
+    return source->Read(0, static_cast<std::size_t>(source->Size()));
 }
 
 bool InstallSupport::StartInstaller(const std::string& root, const std::string& value) {

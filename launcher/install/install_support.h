@@ -32,6 +32,9 @@ private:
     std::optional<std::string> DiscRoot(GameDisc& disc);
     // The open key's value of the disc's "Autorun.inf"; nullopt when there is none.
     std::optional<std::string> ReadOpenKey(const std::string& root);
+    // The bytes of the "Autorun.inf" at `path`, found on the disc at `root`; nullopt when it
+    // cannot be read, leads off the disc or is larger than such a file ever is.
+    std::optional<std::string> ReadAutorunFile(const std::string& root, const std::string& path);
     bool StartInstaller(const std::string& root, const std::string& value);
     bool StartWindowsInstaller(const DiscInstaller& installer, const std::string& root);
 

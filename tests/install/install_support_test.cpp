@@ -2,6 +2,7 @@
 // "Autorun.inf" that cannot be read, and an installer that does not start.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,6 +19,7 @@ constexpr const char* kWrongDrive = "ドライブの指定が間違っていま�
 constexpr const char* kStartFailed =
     "申し訳ございません.\nインストーラの起動に失敗しました.\n　　　　<m(__)m>";
 constexpr const char* kNoDisc = "メディアが入っていない可能性があります。続けますか？";
+constexpr const char* kAutorunUnreadable = "[Autorun.inf]ファイルを読み込めませんでした．";
 
 class InstallSupportTest : public InstallFixture {
 protected:
@@ -97,11 +99,43 @@ TEST_F(InstallSupportTest, AnAutorunFileThatCannotBeReadIsToldOneThatIsMissingIs
     // A FIFO would block the read; a folder cannot be read at all.
     ASSERT_EQ(::mkfifo((disc + "/autorun.inf").c_str(), 0644), 0);
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(env.prompter.Take(), Texts{"[Autorun.inf]ファイルを読み込めませんでした．"});
+    EXPECT_EQ(env.prompter.Take(), Texts{kAutorunUnreadable});
     std::remove((disc + "/autorun.inf").c_str());
     MakeDir(disc + "/Autorun.inf");
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(env.prompter.Take(), Texts{"[Autorun.inf]ファイルを読み込めませんでした．"});
+    EXPECT_EQ(env.prompter.Take(), Texts{kAutorunUnreadable});
+    EXPECT_TRUE(opener.TakeOpened().empty());
+}
+
+// An "Autorun.inf" that is a link is read only where it leads to a file on the disc.
+TEST_F(InstallSupportTest, AnAutorunFileThatLeadsOffTheDiscIsNotRead) {
+    std::remove((disc + "/AUTORUN.INF").c_str());
+    WriteFile(media / "elsewhere.inf", "open=setup.exe\r\n");
+    ASSERT_EQ(::symlink("../elsewhere.inf", (disc + "/autorun.inf").c_str()), 0);
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(env.prompter.Take(), Texts{kAutorunUnreadable});
+    EXPECT_TRUE(opener.TakeOpened().empty());
+
+    std::remove((disc + "/autorun.inf").c_str());
+    MakeDir(disc + "/inf");
+    WriteFile(disc + "/inf/real.inf", "open=setup.exe\r\n");
+    ASSERT_EQ(::symlink("inf/real.inf", (disc + "/autorun.inf").c_str()), 0);
+    EXPECT_TRUE(install.Run("E:"));
+    EXPECT_EQ(opener.TakeOpened(), Installed());
+}
+
+// An "Autorun.inf" is a few lines: one larger than a megabyte is no such file and is not read
+// into memory.
+TEST_F(InstallSupportTest, AnAutorunFileBeyondAMegabyteIsRefusedAsUnreadable) {
+    const std::string line = "open=setup.exe\r\n";
+    const std::size_t megabyte = 1024 * 1024;
+    Autorun(line + std::string(megabyte - line.size(), ';'));
+    EXPECT_TRUE(install.Run("E:"));
+    EXPECT_EQ(opener.TakeOpened(), Installed());
+
+    Autorun(line + std::string(megabyte - line.size() + 1, ';'));
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(env.prompter.Take(), Texts{kAutorunUnreadable});
     EXPECT_TRUE(opener.TakeOpened().empty());
 }
 
