@@ -2,12 +2,12 @@
 
 #include "autorun_file.h"
 #include "disc_installer.h"
+#include "installer_start.h"
 #include "launcher/play/drive_disc.h"
 #include "launcher/play/start_problems.h"
 #include "platform/core/cp932.h"
 #include "platform/drives/drive_letters.h"
 #include "platform/wine/path_lookup.h"
-#include "platform/wine/wine_program.h"
 
 namespace tovi {
 namespace {
@@ -18,6 +18,8 @@ constexpr const char* kMountFailed = "ディスクをマウントできません
 constexpr const char* kAutorunUnreadable = "[Autorun.inf]ファイルを読み込めませんでした．";
 constexpr const char* kInstallerMissing = "【 %s 】 がディスクに見つかりません．";
 constexpr const char* kInstallerOutside = "【 %s 】 はディスクの外を指しているため起動できません．";
+constexpr const char* kInstallerNotPermitted =
+    "【 %s 】 は実行を許可されていないため起動できません．";
 // An "Autorun.inf" is a few lines; a file far beyond that is no such file.
 constexpr std::uint64_t kMaxAutorunBytes = 1024 * 1024;
 constexpr const char* kInstallerFailed =
@@ -93,16 +95,21 @@ bool InstallSupport::StartInstaller(const std::string& root, const std::string& 
         Say(platform::Cp932Sub(missing ? kInstallerMissing : kInstallerOutside, Trimmed(value)));
         return false;
     }
-    // A Windows installer, the usual one on a game's disc, starts through Wine: the desktop's
-    // open rarely runs one.
-    if (platform::IsWindowsProgramFile(installer.path))
-        return StartWindowsInstaller(installer, root);
+    InstallerStart start = PlanInstallerStart(play_.env.files, installer, root);
     bool started = false;
-    if (installer.arguments.empty()) {
-        started = opener_.OpenIn(installer.path, root);
-    } else {
-        // The desktop's open passes no arguments: the installer starts as a process of its own.
-        started = play_.processes.Start({installer.path, installer.arguments, root}) != nullptr;
+    switch (start.way) {
+        case InstallerStart::Way::Wine:
+            // The usual installer on a game's disc: the desktop's open rarely runs one.
+            return StartWindowsInstaller(installer, root);
+        case InstallerStart::Way::NotPermitted:
+            Say(platform::Cp932Sub(kInstallerNotPermitted, Trimmed(value)));
+            return false;
+        case InstallerStart::Way::Process:
+            started = play_.processes.Start(start.command) != nullptr;
+            break;
+        case InstallerStart::Way::Desktop:
+            started = opener_.OpenIn(installer.path, root);
+            break;
     }
     if (!started) Say(platform::Cp932(kInstallerFailed));
     return started;

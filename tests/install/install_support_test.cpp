@@ -139,11 +139,81 @@ TEST_F(InstallSupportTest, AnAutorunFileBeyondAMegabyteIsRefusedAsUnreadable) {
     EXPECT_TRUE(opener.TakeOpened().empty());
 }
 
+// How an installer starts: a program as a process in the disc's root, with or without
+// arguments; a script the disc does not let run through the interpreter its "#!" line names; a
+// native program the disc does not let run not at all; any other file through the desktop,
+// whatever its permissions (a disc without Unix permissions marks every file executable).
+TEST_F(InstallSupportTest, AProgramStartsAsAProcessAScriptThroughItsInterpreterOtherFilesOpen) {
+    const std::string script = "#!/bin/sh\nexit 0\n";
+    const std::string binary = std::string("\x7f") + "ELF\x02\x01\x01" + std::string(57, '\0');
+    const std::string setup = disc + "/Setup.exe";
+    auto run = [&](const std::string& program, Texts arguments) {
+        return platform::CommandLine{program, std::move(arguments), disc};
+    };
+    struct Case {
+        const char* name;
+        std::string content;
+        mode_t mode;
+        std::string arguments;  // after the name in "Autorun.inf"
+        std::optional<platform::CommandLine> started;
+        bool opened;
+        Texts said;
+    } cases[] = {
+        {"a script", script, 0755, "", run(setup, {}), false, {}},
+        {"a script with arguments", script, 0755, " -x", run(setup, {"-x"}), false, {}},
+        {"a native program", binary, 0755, "", run(setup, {}), false, {}},
+        {"a script the disc does not let run",
+         script,
+         0644,
+         " -x \"a b\"",
+         run("/bin/sh", {setup, "-x", "a b"}),
+         false,
+         {}},
+        {"its interpreter's argument, blanks and a CR",
+         "#!  /usr/bin/env  bash \r\nexit 0\n",
+         0444,
+         "",
+         run("/usr/bin/env", {"bash", setup}),
+         false,
+         {}},
+        {"a native program the disc does not let run",
+         binary,
+         0644,
+         " -x",
+         {},
+         false,
+         {"【 setup.exe -x 】 は実行を許可されていないため起動できません．"}},
+        {"an interpreter named without its folder",
+         "#!sh\n",
+         0644,
+         "",
+         {},
+         false,
+         {"【 setup.exe 】 は実行を許可されていないため起動できません．"}},
+        {"a document", "read me", 0644, "", {}, true, {}},
+        {"a document with arguments", "read me", 0644, " -x", {}, true, {}},
+        {"a document marked executable", "read me", 0555, "", {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        std::remove(setup.c_str());
+        WriteFile(setup, c.content);
+        ASSERT_EQ(::chmod(setup.c_str(), c.mode), 0);
+        Autorun("open=setup.exe" + c.arguments + "\r\n");
+        EXPECT_EQ(install.Run("E:"), c.said.empty()) << c.name;
+        std::vector<platform::CommandLine> runs;
+        if (c.started) runs.push_back(*c.started);
+        EXPECT_EQ(processes.TakeStarted(), runs) << c.name;
+        EXPECT_EQ(opener.TakeOpened(), c.opened ? Installed() : std::vector<Opened>{}) << c.name;
+        EXPECT_EQ(env.prompter.Take(), c.said) << c.name;
+    }
+}
+
 TEST_F(InstallSupportTest, AnInstallerThatDoesNotStartIsTold) {
     opener.FailOpens();
     EXPECT_FALSE(install.Run("E:"));
     EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
 
+    WriteScriptGame(disc + "/Setup.exe", "exit 0");
     Autorun("open=setup.exe -x\r\n");
     processes.FailStarts();
     EXPECT_FALSE(install.Run("E:"));
