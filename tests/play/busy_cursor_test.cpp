@@ -30,35 +30,39 @@ std::string CursorNow() {
 // Notes the cursor at every drive call and every message shown.
 class CursorWatch final : public platform::OpticalDrives, public platform::Prompter {
 public:
-    CursorWatch() { drives.AddDrives("E"); }
+    CursorWatch(platform::OpticalDrives& drives, platform::Prompter& prompter)
+        : drives_(drives), prompter_(prompter) {}
 
-    bool IsOpticalDrive(char letter) override { return drives.IsOpticalDrive(letter); }
+    bool IsOpticalDrive(char letter) override { return drives_.IsOpticalDrive(letter); }
     platform::DriveOpening Open(char letter) override {
         Note("open");
-        auto opening = drives.Open(letter);
+        auto opening = drives_.Open(letter);
         if (opening.drive)
             opening.drive = std::make_unique<Watched>(*this, std::move(opening.drive));
         return opening;
     }
     std::optional<std::string> FindMountPoint(char letter) override {
-        return drives.FindMountPoint(letter);
+        return drives_.FindMountPoint(letter);
     }
-    platform::DiscMount MountDisc(char letter) override { return drives.MountDisc(letter); }
+    platform::DiscMount MountDisc(char letter) override { return drives_.MountDisc(letter); }
     bool UnmountDisc(char letter, std::string* reason) override {
-        return drives.UnmountDisc(letter, reason);
+        return drives_.UnmountDisc(letter, reason);
     }
     void Show(const std::string& text) override {
         Note(text);
-        prompter.Show(text);
+        prompter_.Show(text);
     }
     bool Ask(const std::string& text) override {
         Note(text);
-        return prompter.Ask(text);
+        return prompter_.Ask(text);
     }
 
-    platform::FakeOpticalDrives drives;
-    platform::FakePrompter prompter;
-    std::vector<std::string> seen;
+    // Each call and message since the last take with the cursor at that moment.
+    std::vector<std::string> TakeSeen() {
+        std::vector<std::string> taken;
+        taken.swap(seen_);
+        return taken;
+    }
 
 private:
     class Watched final : public platform::OpenedDrive {
@@ -83,11 +87,18 @@ private:
         std::unique_ptr<platform::OpenedDrive> drive_;
     };
 
-    void Note(const std::string& what) { seen.push_back(what + ": " + CursorNow()); }
+    void Note(const std::string& what) { seen_.push_back(what + ": " + CursorNow()); }
+
+    platform::OpticalDrives& drives_;
+    platform::Prompter& prompter_;
+    std::vector<std::string> seen_;
 };
 
 TEST(BusyCursorTest, WaitCursorDuringTheCallsNotOverTheMessageAndRestoredAfterAFailure) {
-    CursorWatch watch;
+    platform::FakeOpticalDrives drives;
+    drives.AddDrives("E");
+    platform::FakePrompter prompter;
+    CursorWatch watch(drives, prompter);
     platform::FakeSleeper sleeper;
     platform::QtBusySign sign;
     CdDrive drive(watch, watch, sleeper, sign);
@@ -95,24 +106,23 @@ TEST(BusyCursorTest, WaitCursorDuringTheCallsNotOverTheMessageAndRestoredAfterAF
 
     EXPECT_TRUE(drive.CloseTray('E'));
     EXPECT_EQ(CursorNow(), "none");
-    watch.drives.AnswerDiscChecks(
-        {{std::nullopt, true},
-         {platform::DriveFailure{platform::DriveFailure::Cause::System, EIO}}});
+    drives.AnswerDiscChecks({{std::nullopt, true},
+                             {platform::DriveFailure{platform::DriveFailure::Cause::System, EIO}}});
     EXPECT_FALSE(drive.CheckMedia('E'));
     EXPECT_EQ(CursorNow(), "none");
 
     const std::string failed =
         std::string("ドライブを操作できませんでした．\n") + std::strerror(EIO);
-    EXPECT_EQ(watch.seen, (std::vector<std::string>{
-                              "open: wait",
-                              "close tray: wait",
-                              "open: wait",
-                              "check disc: wait",
-                              "check disc: wait",
-                              test::J(failed) + ": none",
-                          }));
-    EXPECT_EQ(watch.prompter.Take(), (std::vector<std::string>{failed}));
-    test::ExpectNoUnexpectedPrompts(watch.prompter);
+    EXPECT_EQ(watch.TakeSeen(), (std::vector<std::string>{
+                                    "open: wait",
+                                    "close tray: wait",
+                                    "open: wait",
+                                    "check disc: wait",
+                                    "check disc: wait",
+                                    test::J(failed) + ": none",
+                                }));
+    EXPECT_EQ(prompter.Take(), (std::vector<std::string>{failed}));
+    test::ExpectNoUnexpectedPrompts(prompter);
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(CdDriveTest, EjectPromptOpensAsksAndClosesWhateverTheAnswer) {
 
 // The services of a drive as seen from the user's chair: every call and pause of an operation
 // happens under the busy sign, every message and question without it. What happened in the
-// wrong state is noted in `wrong`.
+// wrong state is noted.
 class SignWatch final : public platform::OpticalDrives,
                         public platform::Prompter,
                         public platform::Sleeper {
@@ -252,16 +252,21 @@ public:
         return drives_.UnmountDisc(letter, reason);
     }
     void Show(const std::string& text) override {
-        if (sign_.IsShown()) wrong.push_back("shown under the sign: " + text);
+        if (sign_.IsShown()) wrong_.push_back("shown under the sign: " + text);
         prompter_.Show(text);
     }
     bool Ask(const std::string& text) override {
-        if (sign_.IsShown()) wrong.push_back("asked under the sign: " + text);
+        if (sign_.IsShown()) wrong_.push_back("asked under the sign: " + text);
         return prompter_.Ask(text);
     }
     void Sleep(int) override { Expect("paused"); }
 
-    Texts wrong;
+    // What happened in the wrong state since the last take.
+    Texts TakeWrong() {
+        Texts taken;
+        taken.swap(wrong_);
+        return taken;
+    }
 
 private:
     class Watched final : public platform::OpenedDrive {
@@ -287,12 +292,13 @@ private:
     };
 
     void Expect(const std::string& what) {
-        if (!sign_.IsShown()) wrong.push_back(what + " without the sign");
+        if (!sign_.IsShown()) wrong_.push_back(what + " without the sign");
     }
 
     platform::OpticalDrives& drives_;
     platform::Prompter& prompter_;
     const platform::FakeBusySign& sign_;
+    Texts wrong_;
 };
 
 struct BusyCase {
@@ -312,7 +318,7 @@ TEST_P(BusySign, CoversTheOperationIsLiftedForItsMessagesAndGoneAfterIt) {
     SignWatch watch(drives, prompter, busy);
     CdDrive watched(watch, watch, watch, busy);
     (watched.*GetParam().operation)('E');
-    EXPECT_EQ(watch.wrong, Texts{});
+    EXPECT_EQ(watch.TakeWrong(), Texts{});
     EXPECT_FALSE(busy.IsShown());
     EXPECT_FALSE(busy.HadUnmatchedHide());
     EXPECT_GE(busy.Shows(), 1);

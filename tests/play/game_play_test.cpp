@@ -114,7 +114,7 @@ TEST_P(PlayAcrossTheClock, RecordsTheMeasuredSpanAndTheTotalNeverFalls) {
     slot.LoadHistory();
     Register(CountingGame());
     env.clock.Set(2024, 10, 27, 2, 50, 0);
-    wait.then = [&] { GetParam().during(env.clock); };
+    wait.AfterEachWait([&] { GetParam().during(env.clock); });
     ASSERT_TRUE(PlayOnce());
     std::string log = ReadFile(Log());
     EXPECT_EQ(log.substr(66), std::string("2024-10-27,002:50:00\n") + GetParam().endStamp + "\n" +

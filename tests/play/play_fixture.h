@@ -27,12 +27,16 @@ inline constexpr const char* kStartFailed =
 class TestWait final : public platform::ProcessWait {
 public:
     bool WaitForExit(platform::GameProcess& p) override {
-        bool ended = real.WaitForExit(p);
-        if (then) then();
+        bool ended = real_.WaitForExit(p);
+        if (then_) then_();
         return ended;
     }
-    platform::PollProcessWait real;
-    std::function<void()> then;
+    // From now on `then` runs once each wait has ended.
+    void AfterEachWait(std::function<void()> then) { then_ = std::move(then); }
+
+private:
+    platform::PollProcessWait real_;
+    std::function<void()> then_;
 };
 
 // A machine with an optical drive at every letter.

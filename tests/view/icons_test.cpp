@@ -83,13 +83,22 @@ TEST_F(QtIcons, QtNeverWaitsOnAnIconPathThatNamesAFifoOrAFolder) {
 
 // A Windows program shows the first icon of its resources, also when its path is written as a
 // Windows path (a catalogue carried over from Windows) and found through the Wine prefix.
-TEST_F(QtIcons, AWindowsProgramShowsItsOwnIconAlsoUnderAWindowsPath) {
+// A Windows program with one icon, solid blue.
+std::string BlueProgram() {
     std::string blue = SolidIconImage(32, 0xFF1F4E99);
-    std::string program =
-        BuildPe(kAmd64, true,
-                {{kIconResource, std::nullopt, 1, blue},
-                 {kIconGroupResource, std::nullopt, 7, IconGroup({{32, blue, 1}})}})
-            .bytes;
+    return BuildPe(kAmd64, true,
+                   {{kIconResource, std::nullopt, 1, blue},
+                    {kIconGroupResource, std::nullopt, 7, IconGroup({{32, blue, 1}})}})
+        .bytes;
+}
+
+bool IsBlue(const QIcon& icon) {
+    return !icon.isNull() &&
+           QColor(icon.pixmap(32, 32).toImage().pixel(16, 16)) == QColor(0x1F, 0x4E, 0x99);
+}
+
+TEST_F(QtIcons, AWindowsProgramShowsItsOwnIconAlsoUnderAWindowsPath) {
+    std::string program = BlueProgram();
     MakeDir(folder / "prefix/dosdevices");
     MakeDir(folder / "prefix/drive_c/Games");
     std::filesystem::create_directory_symlink("../drive_c", folder / "prefix/dosdevices/c:");
@@ -103,6 +112,19 @@ TEST_F(QtIcons, AWindowsProgramShowsItsOwnIconAlsoUnderAWindowsPath) {
             << U(path);
     }
     EXPECT_EQ(qtIcons.Extract(J("C:\\games\\none.exe")), nullptr);
+}
+
+// The icon's program is found the way a play finds it: a bare name or a relative path in the
+// program folder, wherever the launcher happens to be, a Windows program's name whatever its
+// case.
+TEST_F(QtIcons, AProgramsIconIsFoundTheWayThePlayFindsTheProgram) {
+    MakeDir(folder / "games");
+    WriteFile(folder / "Star.exe", BlueProgram());
+    WriteFile(folder / "games/Star.exe", BlueProgram());
+    ASSERT_EQ(chdir("/"), 0);
+    for (const char* text : {"Star.exe", "STAR.EXE -window", "games/Star.exe -x"})
+        EXPECT_TRUE(IsBlue(platform::ToQIcon(qtIcons.Extract(J(text))))) << text;
+    EXPECT_EQ(qtIcons.Extract(J("games/STAR.EXE")), nullptr);
 }
 
 }  // namespace
