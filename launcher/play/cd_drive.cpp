@@ -79,8 +79,8 @@ bool CdDrive::CheckMedia(char drive) {
     auto disc = AwaitDisc(*opened);
     if (!disc) return false;
     if (!*disc && !AskToGoOn()) return false;
-    // A disc the user vouched for gets the same time to become readable; whether or not it
-    // does, the game goes ahead.
+    // Then the drive gets as long again to be ready; whether or not it is, the game goes
+    // ahead.
     return AwaitDisc(*opened).has_value();
 }
 
