@@ -3,7 +3,7 @@
 namespace tovi::platform {
 
 std::optional<std::string> FakeFileChooser::ChooseFileToOpen(const OpenFileRequest& request) {
-    requests.push_back(request);
+    requests_.push_back(request);
     return NextAnswer();
 }
 
@@ -14,12 +14,18 @@ std::optional<std::string> FakeFileChooser::ChooseFileToSave(const SaveFileReque
 
 std::optional<std::string> FakeFileChooser::NextAnswer() {
     if (answers_.empty()) {
-        ++unexpectedRequests;
+        ++unexpected_;
         return std::nullopt;
     }
     auto answer = answers_.front();
     answers_.pop_front();
     return answer;
+}
+
+std::vector<OpenFileRequest> FakeFileChooser::TakeRequests() {
+    std::vector<OpenFileRequest> taken;
+    taken.swap(requests_);
+    return taken;
 }
 
 }  // namespace tovi::platform

@@ -20,8 +20,10 @@ public:
     void Answer(std::initializer_list<std::optional<std::string>> answers) {
         answers_.insert(answers_.end(), answers);
     }
-    std::vector<OpenFileRequest> requests;
-    int unexpectedRequests = 0;
+    // The requests since the last take, in order.
+    std::vector<OpenFileRequest> TakeRequests();
+    // How many requests came beyond the scripted answers.
+    int UnexpectedRequests() const { return unexpected_; }
     // The requests to save since the last Take, in order.
     std::vector<SaveFileRequest> TakeSaveRequests() { return std::exchange(saveRequests_, {}); }
 
@@ -30,6 +32,8 @@ private:
 
     std::vector<SaveFileRequest> saveRequests_;
     std::deque<std::optional<std::string>> answers_;
+    std::vector<OpenFileRequest> requests_;
+    int unexpected_ = 0;
 };
 
 }  // namespace tovi::platform

@@ -51,6 +51,7 @@ protected:
         std::string failed = MadePrefix();
         unsetenv("WINEDLLOVERRIDES");
         if (!failed.empty()) GTEST_SKIP() << failed;
+        environment = platform::Environment::OfProcess();
         fs::create_directories(GameFolder());
         fs::copy_file(TOVI_WINE_TEST_GAME, GameFolder() + "/game.exe",
                       fs::copy_options::overwrite_existing);
@@ -67,9 +68,9 @@ protected:
 TEST_F(WineGame, ARegisteredWindowsGamePlaysUnderWineAndShowsItsOwnIcon) {
     // The launcher's own clock and icons: the play's length and the button's picture are real.
     platform::SystemClock clock;
-    platform::QtIconSource icons;
+    platform::QtIconSource icons(programs);
     platform::Services real{env.files, env.prompter, icons, clock};
-    PlayServices realPlay{real, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices realPlay{real, programs, processes, wait, drives, sleeper, prompt, busy};
     WriteCatalogue(folder, {});
     ToviDoc catalogue(real, folder.Executable());
     MainFrame window;

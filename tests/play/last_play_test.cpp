@@ -57,7 +57,7 @@ protected:
     // The launchers here time plays on the real clock, which the keeper reads too.
     platform::SystemClock clock;
     platform::Services real{env.files, env.prompter, env.icons, clock};
-    PlayServices realServices{real, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices realServices{real, programs, processes, wait, drives, sleeper, prompt, busy};
     GameSlot realSlot{real};
     GamePlay next{realServices, Journal()};
 };

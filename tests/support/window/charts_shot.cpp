@@ -9,8 +9,10 @@
 #include <cstdlib>
 
 #include "launcher/charts/play_charts_on_demand.h"
+#include "platform/core/environment.h"
 #include "platform/core/file_system.h"
 #include "platform/fake/fake_clock.h"
+#include "platform/processes/program_resolver.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_icon_source.h"
@@ -30,7 +32,9 @@ int main(int argc, char* argv[]) {
 
     tovi::platform::LinuxFileSystem files;
     tovi::platform::QtPrompter prompter(QStringLiteral("Tovi"));
-    tovi::platform::QtIconSource icons;
+    const tovi::platform::Environment environment = tovi::platform::Environment::OfProcess();
+    tovi::platform::ProgramResolver programs(files, environment, argv[1]);
+    tovi::platform::QtIconSource icons(programs);
     tovi::platform::FakeClock clock;
     clock.Set(year, month, day, 12, 0, 0);
     tovi::platform::Services env{files, prompter, icons, clock};
