@@ -22,6 +22,7 @@
 #include <string>
 
 #include "platform/core/sleeper.h"
+#include "wine_server.h"
 
 namespace tovi::platform {
 
@@ -38,7 +39,7 @@ struct LetterLoan {
 struct WineServerWait {
     std::chrono::milliseconds limit{5000};
     Sleeper* sleeper = nullptr;  // null: real pauses
-    std::string serverFolders = "/tmp";
+    WineServerFolders serverFolders;
 };
 
 enum class LendOutcome {

@@ -131,11 +131,13 @@ std::string SetRegistryValue(std::string_view text, std::string_view key, std::s
         for (std::size_t i = section->header + 1; i < section->end; ++i)
             if ((i < first || i >= last) && IsValueLine(lines[i])) keyGoes = false;
     }
+    // A key goes with the blank line that parts it from the next one, or, when it is the last,
+    // with the one that parted it from the key before.
+    const bool endsBlank = Bare(lines[section->end - 1]).empty();
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (keyGoes && i >= section->header && i < section->end) {
-            // The blank line that parted it from the key before goes with it.
-            if (i == section->header && !out.empty() && out.size() >= 2 &&
+            if (i == section->header && !endsBlank && out.size() >= 2 &&
                 out.compare(out.size() - 2, 2, "\n\n") == 0)
                 out.pop_back();
             continue;
