@@ -3,6 +3,7 @@
 // not the launcher's never touched.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
@@ -92,8 +93,11 @@ protected:
 
 TEST_F(LoopImages, AnIsoImageIsSetUpReadOnlyMountedAndGivenBackInTheCLocale) {
     StandIn();
+    // A Japanese desktop: udisks would answer in Japanese, which the launcher cannot read.
+    ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
     LinuxDiscImages images = Images();
     AttachOutcome attached = images.Attach(folder / "star.iso");
+    ::unsetenv("LC_ALL");
     ASSERT_EQ(attached.failure, AttachOutcome::Failure::None) << attached.reason;
     EXPECT_EQ(attached.attached.way, AttachedImage::Way::Loop);
     EXPECT_EQ(attached.attached.loopDevice, "/dev/loop7");
