@@ -122,13 +122,18 @@ std::optional<std::string> LinuxDiscImages::ImagesFolder(bool create) {
     return images;
 }
 
-bool LinuxDiscImages::IsWithinImagesFolder(const std::string& path) {
-    auto images = ImagesFolder(false);
-    if (!images || path.size() <= images->size() + 1 ||
-        path.compare(0, images->size(), *images) != 0 || path[images->size()] != '/')
+bool IsImageFolder(const std::string& folder) {
+    // "<runtime folder>/tovi-discs/disc-XXXXXX", both the user's alone. The runtime folder itself
+    // is not asked for: a launcher started in another session may have another one.
+    std::size_t slash = folder.rfind('/');
+    if (slash == std::string::npos || slash == 0 || folder.compare(slash + 1, 5, "disc-") != 0)
         return false;
-    // No ".." may lead back out of it.
-    return ("/" + path + "/").find("/../") == std::string::npos;
+    std::string parent = folder.substr(0, slash);
+    const std::string name = std::string("/") + kImagesFolderName;
+    return parent.size() > name.size() &&
+           parent.compare(parent.size() - name.size(), name.size(), name) == 0 &&
+           ("/" + folder + "/").find("/../") == std::string::npos && IsPrivateFolder(parent) &&
+           IsPrivateFolder(folder);
 }
 
 bool LinuxDiscImages::KernelMountsIso() {
@@ -150,9 +155,9 @@ std::vector<std::string> LinuxDiscImages::MountPointsOf(const std::string& sourc
     return points;
 }
 
-bool LinuxDiscImages::IsMountPoint(const std::string& path) {
+bool LinuxDiscImages::IsMountPoint(const std::string& path, std::string_view source) {
     for (const auto& mount : ParseMountTable(ReadMountTable(setup_.mountTable).value_or("")))
-        if (mount.mountPoint == path) return true;
+        if (mount.mountPoint == path && (source.empty() || mount.source == source)) return true;
     return false;
 }
 
@@ -229,8 +234,7 @@ DetachOutcome LinuxDiscImages::Detach(const AttachedImage& attached) {
     if (attached.bootId != setup_.bootId.value_or(ReadBootId())) return {true, {}};
     DetachOutcome outcome =
         attached.way == AttachedImage::Way::Loop ? DetachLoop(attached) : DetachFuse(attached);
-    if (outcome.detached && IsWithinImagesFolder(attached.folder))
-        RemoveImageFolder(attached.folder);
+    if (outcome.detached && IsImageFolder(attached.folder)) RemoveImageFolder(attached.folder);
     return outcome;
 }
 

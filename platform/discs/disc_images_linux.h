@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "disc_images.h"
@@ -38,9 +39,9 @@ private:
     // folder is missing or open to others.
     std::optional<std::string> ImagesFolder(bool create);
     bool KernelMountsIso();
-    bool IsWithinImagesFolder(const std::string& path);
     std::vector<std::string> MountPointsOf(const std::string& source);
-    bool IsMountPoint(const std::string& path);
+    // Whether something (from `source`, when given) is mounted at `path`.
+    bool IsMountPoint(const std::string& path, std::string_view source = {});
 
     // Each way fills `outcome.attached` and returns true, or gives its reason.
     bool AttachLoop(const std::string& image, AttachOutcome& outcome);
@@ -55,6 +56,9 @@ private:
     SystemSleeper systemSleeper_;
     Sleeper& sleeper_;
 };
+
+// A folder Attach made for an image: "tovi-discs/disc-XXXXXX", both the user's alone.
+bool IsImageFolder(const std::string& folder);
 
 // Removes an image's folder: its mount point folder, the files and links of the folders in it
 // (Wine's view of the disc), then itself. Links are removed, never followed.

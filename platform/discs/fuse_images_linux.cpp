@@ -34,8 +34,10 @@ bool LinuxDiscImages::AttachFuse(const std::string& image, AttachOutcome& outcom
 }
 
 DetachOutcome LinuxDiscImages::DetachFuse(const AttachedImage& attached) {
-    // Only a mount in the launcher's own folder is the launcher's to unmount.
-    if (!IsWithinImagesFolder(attached.mountPoint)) return {true, {}};
+    // Only fuseiso's mount in a folder Attach made is the launcher's to unmount.
+    if (!IsImageFolder(attached.folder) || attached.mountPoint != attached.folder + "/disc" ||
+        !IsMountPoint(attached.mountPoint, kFuseiso))
+        return {true, {}};
     const std::string tool = Fusermount();
     for (int tries = 0; IsMountPoint(attached.mountPoint); ++tries) {
         if (tries == kUnmountTries) {

@@ -124,7 +124,12 @@ TEST_F(FuseImages, WhatAKilledLauncherLeftIsDetachedFromItsRecordByTheNextOne) {
     }  // killed here: nothing detached
     ASSERT_TRUE(IsMounted(attached.mountPoint));
 
-    LinuxDiscImages next(Setup());
+    // The next launcher may run in another session, with a runtime folder of its own.
+    DiscImageSetup another = Setup();
+    another.runtimeFolder = folder / "runtime-2";
+    fs::create_directory(*another.runtimeFolder);
+    fs::permissions(*another.runtimeFolder, fs::perms::owner_all, fs::perm_options::replace);
+    LinuxDiscImages next(another);
     auto left = ReadAttachedImages(record);
     ASSERT_TRUE(left);
     ASSERT_EQ(*left, std::vector<AttachedImage>{attached});
