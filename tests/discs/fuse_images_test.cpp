@@ -54,7 +54,7 @@ protected:
 
     std::string Iso() const { return folder / "star.iso"; }
     std::string Runtime() const { return folder / "runtime"; }
-    DiscImageSetup Setup() const {
+    DiscImageSetup ImageSetup() const {
         DiscImageSetup setup;
         setup.fileSystems = folder / "filesystems";
         setup.modules = folder / "no-modules";
@@ -72,7 +72,7 @@ private:
 };
 
 TEST_F(FuseImages, AnIsoImageIsMountedReadOnlyInTheLaunchersFolderAndLeavesNothing) {
-    LinuxDiscImages images(Setup());
+    LinuxDiscImages images(ImageSetup());
     AttachOutcome outcome = images.Attach(Iso());
     ASSERT_EQ(outcome.failure, AttachOutcome::Failure::None) << outcome.reason;
     const AttachedImage& attached = outcome.attached;
@@ -98,7 +98,7 @@ TEST_F(FuseImages, AnIsoImageIsMountedReadOnlyInTheLaunchersFolderAndLeavesNothi
 TEST_F(FuseImages, ACueSheetIsAttachedThroughTheBinItNames) {
     test::WriteRawImage(Iso(), folder / "Star.BIN");
     test::WriteFile(folder / "star.cue", "FILE \"star.bin\" BINARY\n  TRACK 01 MODE1/2352\n");
-    LinuxDiscImages images(Setup());
+    LinuxDiscImages images(ImageSetup());
     AttachOutcome outcome = images.Attach(folder / "star.cue");
     ASSERT_EQ(outcome.failure, AttachOutcome::Failure::None) << outcome.reason;
     Undo(outcome.attached.mountPoint);
@@ -113,7 +113,7 @@ TEST_F(FuseImages, WhatAKilledLauncherLeftIsDetachedFromItsRecordByTheNextOne) {
     const std::string record = folder / "Tovi.images";
     AttachedImage attached;
     {
-        LinuxDiscImages first(Setup());
+        LinuxDiscImages first(ImageSetup());
         AttachOutcome outcome = first.Attach(Iso());
         ASSERT_EQ(outcome.failure, AttachOutcome::Failure::None) << outcome.reason;
         attached = outcome.attached;
@@ -125,7 +125,7 @@ TEST_F(FuseImages, WhatAKilledLauncherLeftIsDetachedFromItsRecordByTheNextOne) {
     ASSERT_TRUE(IsMounted(attached.mountPoint));
 
     // The next launcher may run in another session, with a runtime folder of its own.
-    DiscImageSetup another = Setup();
+    DiscImageSetup another = ImageSetup();
     another.runtimeFolder = folder / "runtime-2";
     fs::create_directory(*another.runtimeFolder);
     fs::permissions(*another.runtimeFolder, fs::perms::owner_all, fs::perm_options::replace);
@@ -145,7 +145,7 @@ TEST_F(FuseImages, AMountOutsideTheLaunchersFolderIsNeverUnmounted) {
     RunTool(*FindOnPath("fuseiso"), {"-n", Iso(), mine}, std::chrono::seconds(20));
     ASSERT_TRUE(IsMounted(mine));
     Undo(mine);
-    DiscImageSetup setup = Setup();
+    DiscImageSetup setup = ImageSetup();
     setup.bootId = "this boot";
     AttachedImage forged{AttachedImage::Way::Fuse, Iso(), mine, "", mine, "this boot", ""};
     EXPECT_TRUE(LinuxDiscImages(setup).Detach(forged).detached);  // the record may go
@@ -166,7 +166,7 @@ TEST_F(FuseImages, WhatCannotBeAttachedIsSaidBeforeAnyToolRuns) {
         {folder / "zeros.iso", Failure::NoDataTrack, folder / "zeros.iso"},
         {folder / "none.cue", Failure::CueFileMissing, "gone.bin"},
     };
-    LinuxDiscImages images(Setup());
+    LinuxDiscImages images(ImageSetup());
     for (const auto& c : cases) {
         AttachOutcome outcome = images.Attach(c.image);
         EXPECT_EQ(outcome.failure, c.failure) << c.image;
@@ -175,7 +175,7 @@ TEST_F(FuseImages, WhatCannotBeAttachedIsSaidBeforeAnyToolRuns) {
     // The runtime folder must be the user's alone, as the desktop makes it.
     fs::permissions(Runtime(), fs::perms::group_all, fs::perm_options::add);
     EXPECT_EQ(images.Attach(Iso()).failure, Failure::NoRuntimeFolder);
-    DiscImageSetup none = Setup();
+    DiscImageSetup none = ImageSetup();
     none.runtimeFolder = folder / "no-runtime";
     EXPECT_EQ(LinuxDiscImages(none).Attach(Iso()).failure, Failure::NoRuntimeFolder);
 }
