@@ -14,6 +14,7 @@
 #include "platform/core/tool_runner.h"
 #include "platform/qt/qt_icon_source.h"
 #include "registration_fixture.h"
+#include "tests/support/wine_test_prefix.h"
 
 namespace tovi::test {
 namespace {
@@ -22,19 +23,6 @@ namespace fs = std::filesystem;
 class WineGame : public Registration {
 protected:
     static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
-    // The one prefix of the suite, made at the first run (Wine takes its seconds to make one).
-    static std::string MadePrefix() {
-        if (fs::exists(Prefix() + "/system.reg")) return {};
-        auto wineboot = platform::FindOnPath("wineboot");
-        if (!wineboot) return "wineboot is not on the PATH";
-        platform::ToolRun run = platform::RunTool(*wineboot, {"-i"}, std::chrono::minutes(3));
-        // The registry reaches the prefix once Wine's server has ended.
-        if (auto server = platform::FindOnPath("wineserver"); server && run.Succeeded())
-            platform::RunTool(*server, {"-w"}, std::chrono::minutes(1));
-        if (!run.Succeeded() || !fs::exists(Prefix() + "/system.reg"))
-            return "wineboot could not make a prefix: " + run.Reason();
-        return {};
-    }
     void SetUp() override {
         Registration::SetUp();
         if (std::string(TOVI_WINE_TEST_GAME).empty())
@@ -46,10 +34,7 @@ protected:
                             "can be played here";
         setenv("WINEPREFIX", Prefix().c_str(), 1);
         setenv("WINEDEBUG", "-all", 1);
-        // No Mono or Gecko installer prompts while the prefix is made.
-        setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
-        std::string failed = MadePrefix();
-        unsetenv("WINEDLLOVERRIDES");
+        std::string failed = MakeWineTestPrefix(Prefix());
         if (!failed.empty()) GTEST_SKIP() << failed;
         environment = platform::Environment::OfProcess();
         fs::create_directories(GameFolder());
