@@ -33,7 +33,10 @@ ToviDoc::ToviDoc(platform::Services& env, const std::string& executablePath,
     if (!LoadSettings()) {
         // Nothing was read: every slot is empty, with no drive at all.
         for (auto& group : slots_)
-            for (auto& slot : group) slot.RestoreEntry(SlotEntry{{}, {}, {}, 0, slot.Mode()});
+            for (auto& slot : group) {
+                SlotEntry entry = slot.Entry();
+                slot.RestoreEntry(SlotEntry{{}, {}, {}, 0, entry.mode});
+            }
     }
     for (int g = 0; g < kGroupCount; ++g)
         for (auto& slot : slots_[static_cast<std::size_t>(g)])

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "launcher/history/game_slot.h"
+#include "game_slot.h"
 #include "platform/core/file_chooser.h"
 #include "platform/core/line_reader.h"
 #include "platform/core/services.h"

@@ -86,8 +86,8 @@ void GameRegisterDlg::ShowEntry(const SlotEntry& entry) {
     title_.Show(entry.title);
     program_.Show(entry.programPath);
     icon_.Show(entry.iconPath);
-    drive_->setCurrentIndex(DriveIndexOf(entry.drive));
-    auto_->setChecked(entry.IsRegistered() && entry.mode != 0);
+    drive_->setCurrentIndex(DriveIndexOf(entry));
+    auto_->setChecked(entry.IsRegistered() && entry.IsAuto());
 }
 
 RegisterForm GameRegisterDlg::Form() const {

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "entered_text.h"
-#include "launcher/history/slot_entry.h"
+#include "launcher/catalogue/slot_entry.h"
 #include "platform/core/file_chooser.h"
 #include "registration_rules.h"
 

@@ -22,7 +22,8 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
         return false;
     }
     CdDrive drive(services_.cd, prompter, services_.sleeper, services_.busy);
-    if (slot.NeedsDisc() && !RunInsertPrompt(drive, services_.cdPrompt, slot.Drive())) return false;
+    std::optional<char> disc = slot.DiscLetter();
+    if (disc && !RunInsertPrompt(drive, services_.cdPrompt, *disc)) return false;
 
     platform::ProgramResolution resolution = services_.processes.ResolveProgram(slot.ProgramPath());
     if (!resolution.command) {
@@ -30,7 +31,7 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
         return false;
     }
     const platform::CommandLine* command = &*resolution.command;
-    if (resolution.windows && slot.NeedsDisc()) LinkDiscForWine(slot);
+    if (resolution.windows && disc) LinkDiscForWine(slot);
     const std::string& folder = command->folder;
     auto& files = services_.env.files;
     files.ChangeDirectory(folder);
@@ -45,7 +46,7 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     journal.logPath = slot.LogPath().value_or("");
     journal.start = start.calendar;
     journal.steadyStart = start.steadyNanoseconds;
-    journal.waitsForGame = slot.WaitsForGame();
+    journal.waitsForGame = slot.IsAuto();
     bool journaled = files.Write(journalPath_, FormatJournalHead(journal));
     platform::StartOptions options;
     options.environment = resolution.environment;
@@ -73,12 +74,12 @@ int GamePlay::FinishPlay() {
     slot.EndPlay();
     // The record is in the log (or could not be, and the user was told): the play is over.
     services_.env.files.Remove(journalPath_, nullptr);
-    if (slot.NeedsDisc()) {
+    if (std::optional<char> disc = slot.DiscLetter()) {
         // Out of the game's folder while the tray moves: a working folder on the disc would keep
         // the disc mounted and its tray shut.
         services_.env.files.ChangeDirectory("/");
         CdDrive drive(services_.cd, services_.env.prompter, services_.sleeper, services_.busy);
-        RunEjectPrompt(drive, services_.cdPrompt, slot.Drive());
+        RunEjectPrompt(drive, services_.cdPrompt, *disc);
     }
     services_.env.files.ChangeDirectory(gameFolder_);
     return slot.PlayCount();

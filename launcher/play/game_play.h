@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "launcher/history/game_slot.h"
+#include "launcher/catalogue/game_slot.h"
 #include "play_journal.h"
 #include "play_services.h"
 

@@ -76,13 +76,14 @@ void GamePlay::SayStartProblem(const platform::ProgramResolution& resolution,
 void GamePlay::SayStartFailed() { services_.env.prompter.Show(platform::Cp932(kStartFailed)); }
 
 void GamePlay::LinkDiscForWine(const GameSlot& slot) {
-    if (!services_.drives) return;
+    std::optional<char> letter = slot.DiscLetter();
+    if (!services_.drives || !letter) return;
     auto prefix = platform::WinePrefix(platform::Environment::OfProcess());
-    platform::DiscMount disc = services_.drives->MountDisc(slot.Drive());
-    auto device = platform::OpticalDevicePath("/dev", slot.Drive());
+    platform::DiscMount disc = services_.drives->MountDisc(*letter);
+    auto device = platform::OpticalDevicePath("/dev", *letter);
     if (!prefix || disc.failure != platform::DiscMount::Failure::None || !device) return;
     // Without its letter the game tells that its disc is missing, as it would on Windows.
-    platform::LinkDiscDrive(*prefix, slot.Drive(), disc.mountPoint, *device);
+    platform::LinkDiscDrive(*prefix, *letter, disc.mountPoint, *device);
 }
 
 }  // namespace tovi

@@ -27,7 +27,7 @@ void ToviView::OnPlay() {
     if (slot.ProgramPath().empty() || !play_) return;
     PlaySite site{doc_->CurrentGroup(), doc_->CurrentSlotIndex()};
     if (!play_->StartPlay(slot, site)) return;
-    if (slot.WaitsForGame())
+    if (slot.IsAuto())
         WaitForTheGame();
     else
         LetTheUserEndThePlay();

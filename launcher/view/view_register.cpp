@@ -33,10 +33,10 @@ void ToviView::OnRegister() {
         if (slot.IsRegistered()) {
             // Declined, the rename leaves the old title while the rest still changes.
             if (entry.title != slot.Title()) slot.RenameLog(entry.title);
-            slot.SetEntry(slot.Title(), entry.programPath, entry.iconPath, entry.drive);
+            slot.SetEntry(slot.Title(), entry.programPath, entry.iconPath, entry.disc);
             break;
         }
-        slot.SetEntry(entry.title, entry.programPath, entry.iconPath, entry.drive);
+        slot.SetEntry(entry.title, entry.programPath, entry.iconPath, entry.disc);
         if (doc_->CreateSlotLog()) {
             logCreated = true;
             break;

@@ -25,7 +25,7 @@ TEST_F(CatalogueTest, FirstStartNamesTheGroupsCreatesTheFileAndFoldersAndWritesE
         EXPECT_TRUE(Exists(folder / name)) << name;
     }
     EXPECT_EQ(d.CurrentGroup(), 0);
-    EXPECT_EQ(d.Slot(2, 5).Drive(), 0);
+    EXPECT_EQ(d.Slot(2, 5).Entry().drive, 0);
     EXPECT_EQ(d.ExeFolder(), folder.Path() + "/");
     Close();
     EXPECT_EQ(ReadFile(Ini()), Reference("first_start.ini"));
@@ -49,17 +49,17 @@ TEST_F(CatalogueTest, AReferenceCatalogueLoadsAndIsWrittenBackByteForByte) {
     EXPECT_EQ(U(a.Title()), "ソフト表示");
     EXPECT_EQ(a.ProgramPath(), "/games/a/run.sh");
     EXPECT_EQ(a.IconPath(), "/games/a/icon.png");
-    EXPECT_EQ(a.Drive(), 'R');
-    EXPECT_EQ(a.Mode(), 1);
+    EXPECT_EQ(a.Entry().drive, 'R');
+    EXPECT_EQ(a.Entry().mode, 1);
     EXPECT_EQ(a.Folder(), d.GroupFolder(0));
     EXPECT_EQ(a.Capacity(), 5);
-    EXPECT_EQ(d.Slot(0, 3).Drive(), 'E');
-    EXPECT_EQ(d.Slot(0, 3).Mode(), 0);
+    EXPECT_EQ(d.Slot(0, 3).Entry().drive, 'E');
+    EXPECT_EQ(d.Slot(0, 3).Entry().mode, 0);
     EXPECT_EQ(d.Slot(0, 3).ProgramPath(), "/games/b/start -fullscreen");
-    EXPECT_EQ(d.Slot(1, 14).Drive(), 0);  // an empty drive line
+    EXPECT_EQ(d.Slot(1, 14).Entry().drive, 0);  // an empty drive line
     // Empty slots read as drive 0 and mode -48 and never reach the file as such.
-    EXPECT_EQ(d.Slot(0, 1).Drive(), 0);
-    EXPECT_EQ(d.Slot(0, 1).Mode(), -48);
+    EXPECT_EQ(d.Slot(0, 1).Entry().drive, 0);
+    EXPECT_EQ(d.Slot(0, 1).Entry().mode, -48);
     Close();
     EXPECT_EQ(ReadFile(Ini()), Reference("sample.ini"));
 }
@@ -94,8 +94,8 @@ TEST_F(CatalogueTest, ChangedValuesRoundTripIncludingA255ByteValue) {
     EXPECT_EQ(s.ProgramPath(), longPath);
     EXPECT_EQ(s.ProgramPath().size(), 255u);
     EXPECT_EQ(U(s.IconPath()), "/ゲーム/表示.ico");
-    EXPECT_EQ(s.Drive(), 'Q');
-    EXPECT_EQ(s.Mode(), 0);
+    EXPECT_EQ(s.Entry().drive, 'Q');
+    EXPECT_EQ(s.Entry().mode, 0);
     EXPECT_EQ(d.GroupName(5), std::string(254, 'n'));
     EXPECT_EQ(d.GroupName(6), std::string(254, 'm'));  // cut, and the layout stays whole
     EXPECT_EQ(d.GroupName(7), J("無題08"));
@@ -112,7 +112,7 @@ TEST_F(CatalogueTest, SeparatorAndSemicolonLinesMayHoldAnything) {
     WriteFile(Ini(), text);
     ToviDoc& d = Open();
     EXPECT_EQ(U(d.Slot(0, 0).Title()), "ソフト表示");
-    EXPECT_EQ(d.Slot(0, 3).Drive(), 'E');
+    EXPECT_EQ(d.Slot(0, 3).Entry().drive, 'E');
 }
 
 TEST_F(CatalogueTest, AShortOrOldLayoutFileReadsAsFarAsItGoes) {
@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, AShortOrOldLayoutFileReadsAsFarAsItGoes) {
     ToviDoc& d = Open();
     EXPECT_EQ(d.GroupName(0), "");
     EXPECT_EQ(d.Slot(0, 0).Title(), "Old");
-    EXPECT_EQ(d.Slot(0, 0).Mode(), 1);
+    EXPECT_EQ(d.Slot(0, 0).Entry().mode, 1);
     EXPECT_FALSE(d.Slot(0, 1).IsRegistered());
     EXPECT_FALSE(d.Slot(7, 14).IsRegistered());
 }

@@ -82,7 +82,7 @@ TEST_F(GroupCommands, ACraftedGroupFileReachesNothingOutsideTheProgramFolder) {
 
 // A manual play holds the window in its dialog and an Auto-mode play keeps it live: either
 // way the commands, however reached, show no dialog and change nothing.
-class DuringAPlay : public GroupCommands, public ::testing::WithParamInterface<int> {};
+class DuringAPlay : public GroupCommands, public ::testing::WithParamInterface<PlayMode> {};
 
 TEST_P(DuringAPlay, NoRegistrationOrGroupCommandActs) {
     WriteGame("sleep 0.5");
@@ -110,8 +110,10 @@ TEST_P(DuringAPlay, NoRegistrationOrGroupCommandActs) {
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DuringAPlay, ::testing::Values(0, 1),
-                         [](const auto& test) { return test.param ? "Auto" : "Manual"; });
+INSTANTIATE_TEST_SUITE_P(Modes, DuringAPlay, ::testing::Values(PlayMode::Manual, PlayMode::Auto),
+                         [](const auto& test) {
+                             return test.param == PlayMode::Auto ? "Auto" : "Manual";
+                         });
 
 }  // namespace
 }  // namespace tovi::test

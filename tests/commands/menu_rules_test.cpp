@@ -49,7 +49,7 @@ TEST_F(MenuRules, SlotCommandsWaitForTheFirstClickCutAndPasteFollowTheClipboard)
 TEST_F(MenuRules, DuringAManualPlayTheSlotCommandsAndExitAreGray) {
     WriteGame("exit 0");
     Open({{0, 0, "ゲームA", "", {60}}});
-    doc->Slot(0, 0).SetMode(0);
+    doc->Slot(0, 0).SetMode(PlayMode::Manual);
     Click(0);
     bool seen = false;
     During(

@@ -19,7 +19,7 @@ class PlayCommand : public CommandHarness {
 protected:
     // Opens the catalogue with one game in slot 0 of group 0, selected, and the frame left at
     // a size that does not fit the form.
-    void OpenOneGame(int mode) {
+    void OpenOneGame(PlayMode mode) {
         Open({{0, 0, "ゲームA", "", {60}}});
         doc->Slot(0, 0).SetMode(mode);
         Click(0);
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(PlayCommand, AnAutoPlayIsRecordedShownAndTheFrameRefitted) {
     WriteGame("exit 0");
-    OpenOneGame(1);
+    OpenOneGame(PlayMode::Auto);
     std::size_t logBefore = Log().size();
     Click(0);
     EXPECT_EQ(Runs(), 1);
@@ -54,7 +54,7 @@ TEST_F(PlayCommand, AnAutoPlayIsRecordedShownAndTheFrameRefitted) {
 
 TEST_F(PlayCommand, AManualPlayShowsThePlayingStyleUntilTheButtonThenTheNewPlay) {
     WriteGame("exit 0");
-    OpenOneGame(0);
+    OpenOneGame(PlayMode::Manual);
     bool seen = false;
     During(
         [&] {
@@ -80,7 +80,7 @@ TEST_F(PlayCommand, AManualPlayShowsThePlayingStyleUntilTheButtonThenTheNewPlay)
     ExpectFitted();
 }
 
-class FailedStart : public PlayCommand, public ::testing::WithParamInterface<int> {};
+class FailedStart : public PlayCommand, public ::testing::WithParamInterface<PlayMode> {};
 
 TEST_P(FailedStart, RecordsNothingAndLeavesTheFrameAsItWas) {
     WriteGame("exit 0");
@@ -97,12 +97,14 @@ TEST_P(FailedStart, RecordsNothingAndLeavesTheFrameAsItWas) {
     EXPECT_EQ(frame->size(), misfit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FailedStart, ::testing::Values(1, 0),
-                         [](const auto& test) { return test.param ? "Auto" : "Manual"; });
+INSTANTIATE_TEST_SUITE_P(Modes, FailedStart, ::testing::Values(PlayMode::Auto, PlayMode::Manual),
+                         [](const auto& test) {
+                             return test.param == PlayMode::Auto ? "Auto" : "Manual";
+                         });
 
 TEST_F(PlayCommand, ASecondClickOnASlotWithoutAProgramDoesNothing) {
     WriteGame("exit 0");
-    OpenOneGame(1);
+    OpenOneGame(PlayMode::Auto);
     SlotEntry noProgram = doc->Slot(0, 0).Entry();
     noProgram.programPath.clear();
     doc->Slot(0, 0).RestoreEntry(noProgram);

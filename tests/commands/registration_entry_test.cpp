@@ -65,7 +65,7 @@ TEST_F(Registration, NoCdRomIsStoredAsRAndReopensSelectedAnEmptiedSlotOpensWithN
             {[&](GameRegisterDlg& d) { Enter(d, "ゲームB", Game(), "", "無", false); }});
         EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
     }
-    EXPECT_EQ(doc->Slot(0, 0).Drive(), 'R');
+    EXPECT_EQ(doc->Slot(0, 0).Entry().drive, 'R');
     {
         RegisterScript dialog({[&](GameRegisterDlg& d) {
             EXPECT_EQ(d.DriveCombo()->currentIndex(), 14);

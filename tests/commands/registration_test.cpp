@@ -23,8 +23,8 @@ TEST_F(Registration, ANewGameGetsAnEmptyLogShowsItsTitleAndIconAndPlays) {
     EXPECT_EQ(ReadFile(LogOf("新しいゲーム")), "");
     const GameSlot& slot = doc->Slot(0, 3);
     EXPECT_EQ(slot.ProgramPath(), J(Game()));
-    EXPECT_EQ(slot.Drive(), 'R');
-    EXPECT_EQ(slot.Mode(), 1);
+    EXPECT_EQ(slot.Entry().drive, 'R');
+    EXPECT_EQ(slot.Entry().mode, 1);
     // The catalogue on disk lists the game at once, beside its new log.
     EXPECT_NE(ReadFile(folder / "Tovi.ini").find(J("\n新しいゲーム\n")), std::string::npos);
 
@@ -68,7 +68,7 @@ TEST_P(Cancelling, LeavesTheSlotItsModeAndEveryFileAsTheyWere) {
     const GameSlot& slot = doc->Slot(0, 2);
     EXPECT_EQ(U(slot.Title()), "ゲームA");
     EXPECT_EQ(slot.IconPath(), "a.ico");
-    EXPECT_EQ(slot.Mode(), 1);
+    EXPECT_EQ(slot.Entry().mode, 1);
     EXPECT_EQ(Files(), files);
 }
 
@@ -114,8 +114,8 @@ TEST_F(Registration, TheChecksComeInTheirOrderAndTheDialogReopensWithTheEntry) {
     });
     EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
     EXPECT_TRUE(env.prompter.Take().empty());
-    EXPECT_EQ(doc->Slot(0, 0).Drive(), 'D');
-    EXPECT_EQ(doc->Slot(0, 0).Mode(), 0);
+    EXPECT_EQ(doc->Slot(0, 0).Entry().drive, 'D');
+    EXPECT_EQ(doc->Slot(0, 0).Entry().mode, 0);
     // No icon given: the program's is used, and the program yields none of its own.
     EXPECT_EQ(doc->Slot(0, 0).IconPath(), J(Game()));
     EXPECT_EQ(IconOf(0), "<stock>");

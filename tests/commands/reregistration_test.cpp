@@ -18,8 +18,8 @@ TEST_F(Registration, ReRegisteringUnderTheSameTitleReplacesTheEntryAndTouchesNoF
     const GameSlot& slot = doc->Slot(0, 2);
     EXPECT_EQ(slot.ProgramPath(), J(program));
     EXPECT_EQ(slot.IconPath(), "b.ico");
-    EXPECT_EQ(slot.Drive(), 'E');
-    EXPECT_EQ(slot.Mode(), 0);
+    EXPECT_EQ(slot.Entry().drive, 'E');
+    EXPECT_EQ(slot.Entry().mode, 0);
     EXPECT_EQ(IconOf(2), "b.ico");
     EXPECT_EQ(Statistics()[3], "  2");
     EXPECT_EQ(Files(), files);

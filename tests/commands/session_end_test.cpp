@@ -155,7 +155,7 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
             chmod(logB.c_str(), 0444);
             catalogue.SelectSlot(1);
             bool manual = GetParam().up == Up::AfterManualPlay;
-            catalogue.Slot(0, 1).SetMode(manual ? 0 : 1);
+            catalogue.Slot(0, 1).SetMode(manual ? PlayMode::Manual : PlayMode::Auto);
             std::vector<std::function<void(QWidget&)>> acts{EndTheSession};
             if (manual)
                 acts.insert(acts.begin(), [](QWidget& w) {

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AskingCommand,
 TEST_F(SlotCommands, InitialiseAndDeleteRefuseWithoutAQuestionWhileAManualPlayWaits) {
     WriteGame("exit 0");
     Open({{0, 2, "ゲームA", "", {60, 30}}});
-    doc->Slot(0, 2).SetMode(0);
+    doc->Slot(0, 2).SetMode(PlayMode::Manual);
     Click(2);
     bool seen = false;
     During(

@@ -11,8 +11,8 @@ std::string GroupMeaning(const ToviDoc& doc, int g) {
             continue;
         }
         out += slot.Title() + '\n' + slot.ProgramPath() + '\n' + slot.IconPath() + '\n';
-        out += slot.Drive();
-        out += slot.WaitsForGame() ? "A\n" : "M\n";
+        out += slot.Entry().drive;
+        out += slot.IsAuto() ? "A\n" : "M\n";
     }
     return out;
 }

@@ -29,7 +29,7 @@ void RequireLauncherReads(FuzzEnv& env, const updater::Catalogue& carried) {
             Require(got.Title() == want.title, "the launcher reads each title");
             if (!got.IsRegistered()) continue;
             Require(got.ProgramPath() == want.exePath && got.IconPath() == want.iconPath &&
-                        got.Drive() == want.drive && !got.WaitsForGame(),
+                        got.Entry().drive == want.drive && !got.IsAuto(),
                     "the launcher reads each game as carried, in mode 0");
         }
     }

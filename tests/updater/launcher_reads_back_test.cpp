@@ -54,8 +54,8 @@ TEST_F(UpdaterTest, TheLauncherReadsEveryGameAndEveryLogOfTheConvertedFile) {
         EXPECT_EQ(U(slot.Title()), r.title);
         EXPECT_EQ(slot.ProgramPath(), r.exe);
         EXPECT_EQ(slot.IconPath(), r.icon);
-        EXPECT_EQ(slot.Drive(), r.drive) << r.title;
-        EXPECT_EQ(slot.Mode(), 0) << r.title;
+        EXPECT_EQ(slot.Entry().drive, r.drive) << r.title;
+        EXPECT_EQ(slot.Entry().mode, 0) << r.title;
         EXPECT_EQ(slot.PlayCount(), r.plays) << r.title;
     }
     const GameSlot& twice = doc.Slot(5, 7);

@@ -148,7 +148,7 @@ class SelectionDuringAPlay : public CommandHarness {};
 TEST_F(SelectionDuringAPlay, WhileAManualPlayWaitsClicksAndTabsChangeNothing) {
     WriteGame("exit 0");
     Open(kGames);
-    doc->Slot(0, 0).SetMode(0);
+    doc->Slot(0, 0).SetMode(PlayMode::Manual);
     Click(0);
     bool seen = false;
     During(

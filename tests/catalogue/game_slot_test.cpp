@@ -1,4 +1,4 @@
-#include "launcher/history/game_slot.h"
+#include "launcher/catalogue/game_slot.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -41,9 +41,9 @@ protected:
 TEST_F(GameSlotTest, NewSlotIsEmptyWithNoDrive) {
     GameSlot fresh(env.services);
     EXPECT_FALSE(fresh.IsRegistered());
-    EXPECT_EQ(fresh.Drive(), 'R');
+    EXPECT_EQ(fresh.Entry().drive, 'R');
     EXPECT_EQ(fresh.Capacity(), 0);
-    EXPECT_FALSE(fresh.NeedsDisc());
+    EXPECT_EQ(fresh.DiscLetter(), std::nullopt);
 }
 
 TEST_F(GameSlotTest, AnEmptyLogIsAGameNotYetPlayedWithRoomForFive) {
@@ -220,8 +220,8 @@ TEST_F(GameSlotTest, CopyFromSharesTheIconOwnsItsHistoryAndKeepsItsFolder) {
     copy.CopyFrom(slot);
     EXPECT_EQ(copy.Title(), slot.Title());
     EXPECT_EQ(copy.ProgramPath(), "/g/a");
-    EXPECT_EQ(copy.Drive(), 'E');
-    EXPECT_EQ(copy.Mode(), 1);
+    EXPECT_EQ(copy.Entry().drive, 'E');
+    EXPECT_EQ(copy.Entry().mode, 1);
     EXPECT_EQ(copy.Icon(), slot.Icon());
     EXPECT_EQ(copy.Folder(), "/elsewhere");
     EXPECT_EQ(copy.PlayCount(), 2);
@@ -241,15 +241,15 @@ TEST_F(GameSlotTest, CopyFromSharesTheIconOwnsItsHistoryAndKeepsItsFolder) {
 
 TEST_F(GameSlotTest, ClearEmptiesTheSlotAndLeavesTheLogOnDisk) {
     WriteFile(Log(), kRecord1);
-    slot.SetMode(1);
+    slot.SetMode(PlayMode::Auto);
     slot.LoadHistory();
     slot.Clear();
     EXPECT_FALSE(slot.IsRegistered());
-    EXPECT_EQ(static_cast<unsigned char>(slot.Drive()), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(slot.Entry().drive), 0xFF);
     EXPECT_EQ(slot.PlayCount(), 0);
     EXPECT_EQ(slot.Capacity(), 0);
     EXPECT_EQ(slot.Icon(), nullptr);
-    EXPECT_EQ(slot.Mode(), 1);
+    EXPECT_EQ(slot.Entry().mode, 1);
     EXPECT_EQ(slot.Folder(), folder.Path());
     EXPECT_EQ(ReadFile(Log()), kRecord1);
 }

@@ -36,11 +36,12 @@ std::string Fit(const std::string& text, std::size_t field) {
 }  // namespace
 
 platform::IconHandle GameSlot::SetEntry(const std::string& title, const std::string& programPath,
-                                        const std::string& iconPath, char drive) {
+                                        const std::string& iconPath,
+                                        std::optional<char> discLetter) {
     entry_.title = Fit(title, kTitleField);
     entry_.programPath = Fit(programPath, kPathField);
     entry_.iconPath = Fit(iconPath, kPathField);
-    entry_.drive = drive;
+    entry_.drive = discLetter.value_or(kNoDrive);
     return LoadIcon();
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
+#include "launcher/history/play_log.h"
 #include "platform/core/cp932.h"
 #include "platform/core/safe_name.h"
-#include "play_log.h"
 
 namespace tovi {
 namespace {

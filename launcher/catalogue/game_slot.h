@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "launcher/history/play_record.h"
+#include "launcher/history/play_table.h"
 #include "platform/core/icon_source.h"
 #include "platform/core/services.h"
-#include "play_record.h"
-#include "play_table.h"
 #include "slot_entry.h"
 
 namespace tovi {
@@ -44,11 +43,10 @@ public:
     const std::string& Title() const { return entry_.title; }
     const std::string& ProgramPath() const { return entry_.programPath; }
     const std::string& IconPath() const { return entry_.iconPath; }
-    char Drive() const { return entry_.drive; }
-    int Mode() const { return entry_.mode; }
     bool IsRegistered() const { return entry_.IsRegistered(); }
-    bool NeedsDisc() const { return entry_.NeedsDisc(); }
-    bool WaitsForGame() const { return entry_.WaitsForGame(); }
+    std::optional<char> DiscLetter() const { return entry_.DiscLetter(); }
+    PlayMode Mode() const { return entry_.Mode(); }
+    bool IsAuto() const { return entry_.IsAuto(); }
     const platform::IconHandle& Icon() const { return icon_; }
     // The folder of the group that holds the slot, in the file system's form.
     const std::string& Folder() const { return folder_; }
@@ -62,7 +60,8 @@ public:
     // Takes the entry as the settings file or a group file holds it; the icon is loaded when
     // the group is shown.
     void RestoreEntry(SlotEntry entry) { entry_ = std::move(entry); }
-    void SetMode(int mode) { entry_.mode = mode; }
+    // Stores the mode as registration does: 1 for Auto, 0 for Manual.
+    void SetMode(PlayMode mode) { entry_.mode = mode == PlayMode::Auto ? 1 : 0; }
     void SetFolder(const std::string& path) { folder_ = path; }
 
     // Opens the log once: the play count from its last four bytes, a table with room for
@@ -94,9 +93,10 @@ public:
 
     // Registering a game, and changing or removing its log (slot_lifecycle.cpp). Questions
     // count only Yes.
-    // Sets title, program, icon and drive; a text longer than its field is cut at a character.
+    // Sets title, program, icon and the disc's drive (none: the game needs no disc); a text
+    // longer than its field is cut at a character.
     platform::IconHandle SetEntry(const std::string& title, const std::string& programPath,
-                                  const std::string& iconPath, char drive);
+                                  const std::string& iconPath, std::optional<char> discLetter);
     // True when the empty log was created; false when one exists (the title is then emptied)
     // or it cannot be created.
     bool CreateLog();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "launcher/history/game_slot.h"
+#include "launcher/catalogue/game_slot.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi {
@@ -22,7 +22,7 @@ protected:
     SlotLifecycleTest() : slot(env.services) {
         WriteFile(Log("テスト"), kRecord);
         slot.SetEntry(J("テスト"), "/g/run", "/g/run.ico", 'E');
-        slot.SetMode(1);
+        slot.SetMode(PlayMode::Auto);
         slot.SetFolder(folder.Path());
         slot.LoadHistory();
     }
@@ -37,29 +37,29 @@ protected:
 TEST_F(SlotLifecycleTest, SetEntryFillsTheFieldsAndTheIconAndCutsAtACharacter) {
     EXPECT_EQ(U(slot.Title()), "テスト");
     EXPECT_EQ(slot.ProgramPath(), "/g/run");
-    EXPECT_EQ(slot.Drive(), 'E');
+    EXPECT_EQ(slot.Entry().drive, 'E');
     ASSERT_NE(slot.Icon(), nullptr);
     EXPECT_NE(slot.Icon(), env.icons.Stock());
 
     std::string longTitle = std::string(254, 'a') + J("あいう");  // "あ" at bytes 254 and 255
-    slot.SetEntry(longTitle, std::string(600, 'p'), "", 'R');
+    slot.SetEntry(longTitle, std::string(600, 'p'), "", std::nullopt);
     EXPECT_EQ(slot.Title().size(), 254u);  // 255 would split a double-byte character
     EXPECT_EQ(slot.ProgramPath().size(), 511u);
     EXPECT_EQ(slot.Icon(), nullptr);
-    EXPECT_EQ(slot.Mode(), 1);  // mode, folder and history are not touched
+    EXPECT_EQ(slot.Entry().mode, 1);  // mode, folder and history are not touched
     EXPECT_EQ(slot.PlayCount(), 1);
 }
 
 TEST_F(SlotLifecycleTest, CreateLogMakesAnEmptyLogOrRefusesOneThatExists) {
     GameSlot fresh(env.services);
     fresh.SetFolder(folder.Path());
-    fresh.SetEntry(J("新作"), "/g/new", "", 'R');
+    fresh.SetEntry(J("新作"), "/g/new", "", std::nullopt);
     EXPECT_TRUE(fresh.CreateLog());
     EXPECT_EQ(ReadFile(Log("新作")), "");
 
     test::MakeDir(Log("フォルダ"));  // a folder of that name counts as well
     for (const char* taken : {"テスト", "フォルダ"}) {
-        fresh.SetEntry(J(taken), "/g/new", "", 'R');
+        fresh.SetEntry(J(taken), "/g/new", "", std::nullopt);
         EXPECT_FALSE(fresh.CreateLog());
         EXPECT_TRUE(fresh.Title().empty());
         EXPECT_EQ(Said(), (Texts{std::string("【 ") + taken + " 】 は既に存在します."}));
@@ -67,7 +67,7 @@ TEST_F(SlotLifecycleTest, CreateLogMakesAnEmptyLogOrRefusesOneThatExists) {
     EXPECT_EQ(ReadFile(Log("テスト")), kRecord);
 
     fresh.SetFolder(folder / "missing");
-    fresh.SetEntry(J("新作"), "/g/new", "", 'R');
+    fresh.SetEntry(J("新作"), "/g/new", "", std::nullopt);
     EXPECT_FALSE(fresh.CreateLog());
     EXPECT_EQ(U(fresh.Title()), "新作");
     EXPECT_EQ(Said(), (Texts{"【 新作 】 ログファイルの作成に失敗しました．"}));
@@ -139,7 +139,7 @@ TEST_F(SlotLifecycleTest, InitHistoryAsksThenEmptiesTheLogAndTheCount) {
 
 TEST_F(SlotLifecycleTest, InitHistoryWithNoPlaysAsksNothingAndAFailureKeepsTheCount) {
     GameSlot unplayed(env.services);
-    unplayed.SetEntry(J("未プレイ"), "/g/run", "", 'R');
+    unplayed.SetEntry(J("未プレイ"), "/g/run", "", std::nullopt);
     unplayed.SetFolder(folder.Path());
     unplayed.AllocHistory();
     EXPECT_FALSE(unplayed.InitHistory());  // its log is missing, and nothing is asked
@@ -168,7 +168,7 @@ TEST_F(SlotLifecycleTest, DeleteEntryWithConsentEmptiesTheSlotAndRemovesTheLog) 
     EXPECT_EQ(slot.Icon(), nullptr);
     EXPECT_TRUE(slot.Plays().empty());
     EXPECT_EQ(slot.Capacity(), 0);
-    EXPECT_EQ(slot.Mode(), 1);
+    EXPECT_EQ(slot.Entry().mode, 1);
     EXPECT_EQ(slot.Folder(), folder.Path());
 
     slot.DeleteEntry();  // an empty slot: nothing is asked
