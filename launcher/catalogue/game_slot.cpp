@@ -4,8 +4,8 @@
 #include <new>
 
 #include "launcher/history/play_log.h"
-#include "platform/core/cp932.h"
 #include "platform/core/safe_name.h"
+#include "say.h"
 
 namespace tovi {
 namespace {
@@ -16,10 +16,6 @@ constexpr const char* kHistoryLoadFailed =
     "申し訳ございません．\n\n【 %s 】の履歴ロードに失敗しました．";
 constexpr const char* kRecordFailed = "申し訳ございません．\n\n【 %s 】の履歴の記録に失敗しました.";
 }  // namespace
-
-void GameSlot::Say(const char* utf8Pattern) const {
-    env_->prompter.Show(platform::Cp932Sub(utf8Pattern, entry_.title));
-}
 
 std::optional<std::string> GameSlot::LogPathFor(const std::string& title) const {
     return platform::JoinSafe(folder_, title, ".Log");
@@ -37,11 +33,11 @@ bool GameSlot::LoadHistory() {
         // A negative count is no count of plays; it would also size the table below zero.
         playCount_ = std::max(*content.count, 0);
     } else {
-        Say(kPlayCountFailed);
+        Say(env_->prompter, kPlayCountFailed, entry_.title);
     }
     AllocHistory();
     if (!content.bytes) {
-        Say(kHistoryLoadFailed);
+        Say(env_->prompter, kHistoryLoadFailed, entry_.title);
         return false;
     }
     auto wanted = static_cast<std::size_t>(std::min(playCount_, capacity_));
@@ -58,7 +54,7 @@ bool GameSlot::AllocHistory() {
     } catch (const std::bad_alloc&) {
         PlayTable().swap(history_);
         capacity_ = 0;
-        Say(kMemoryShort);
+        Say(env_->prompter, kMemoryShort);
         return false;
     }
     capacity_ = static_cast<int>(history_.size());
@@ -96,12 +92,12 @@ AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStam
 AppendResult GameSlot::AppendRecord(const PlayRecord& record) {
     int number = playCount_ + 1;
     if (!play_log::ReadsBack(record, number)) {
-        Say(kLogFullPattern);
+        Say(env_->prompter, kLogFullPattern, entry_.title);
         return AppendResult::NotRecordable;
     }
     auto path = LogPath();
     if (!path || !env_->files.Append(*path, play_log::FormatRecord(record, number))) {
-        Say(kRecordFailed);
+        Say(env_->prompter, kRecordFailed, entry_.title);
         return AppendResult::LogNotWritable;
     }
     return AppendResult::Written;

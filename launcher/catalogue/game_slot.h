@@ -116,7 +116,6 @@ public:
 private:
     AppendResult AppendRecord(const PlayRecord& record);
     void ForgetHistory();
-    void Say(const char* utf8Pattern) const;
 
     platform::Services* env_;
     SlotEntry entry_;

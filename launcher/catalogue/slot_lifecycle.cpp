@@ -6,6 +6,7 @@
 
 #include "game_slot.h"
 #include "platform/core/cp932.h"
+#include "say.h"
 
 namespace tovi {
 namespace {
@@ -48,12 +49,12 @@ platform::IconHandle GameSlot::SetEntry(const std::string& title, const std::str
 bool GameSlot::CreateLog() {
     auto path = LogPath();
     if (path && env_->files.Kind(*path) != platform::FileKind::Missing) {
-        Say(kAlreadyExists);
+        Say(env_->prompter, kAlreadyExists, entry_.title);
         entry_.title.clear();  // the slot stays unregistered; the existing file is not touched
         return false;
     }
     if (!path || !env_->files.CreateEmpty(*path)) {
-        Say(kCreateLogFailed);
+        Say(env_->prompter, kCreateLogFailed, entry_.title);
         return false;
     }
     return true;
@@ -74,7 +75,7 @@ bool GameSlot::RenameLog(const std::string& newTitle) {
         entry_.title = title;
         // The log under the old title stays on disk as it was.
         if (!env_->files.CreateEmpty(*newPath)) {
-            Say(kRecreateFailed);
+            Say(env_->prompter, kRecreateFailed, entry_.title);
             return false;
         }
         playCount_ = 0;
@@ -91,7 +92,7 @@ bool GameSlot::InitHistory() {
     if (!env_->prompter.Ask(platform::Cp932Sub(kInitQuestion, entry_.title))) return false;
     auto path = LogPath();
     if (!path || !env_->files.CreateEmpty(*path)) {
-        Say(kInitFailed);
+        Say(env_->prompter, kInitFailed, entry_.title);
         return false;
     }
     // The table keeps its entries and room; with a count of 0 none of them shows again.
@@ -108,10 +109,7 @@ void GameSlot::DeleteEntry() {
     std::string reason = std::strerror(ENOENT);
     if (path && env_->files.Remove(*path, &reason)) return;
     // The slot stays empty; the user learns which file is left and why.
-    std::string text = platform::Cp932Sub(kRemoveFailed, title);
-    if (path) text += "\n\n" + platform::Utf8ToCp932(*path).value_or(*path);
-    text += "\n" + platform::Utf8ToCp932(reason).value_or(reason);
-    env_->prompter.Show(text);
+    SayFailure(env_->prompter, kRemoveFailed, title, path, reason);
 }
 
 }  // namespace tovi

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "launcher/dialogs/game_register_dlg.h"
-#include "launcher/dialogs/group_name_dlg.h"
+#include "launcher/dialogs/game_register_dialog.h"
+#include "launcher/dialogs/group_name_dialog.h"
 #include "platform/fake/fake_file_chooser.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/japanese_ui.h"
@@ -64,7 +64,7 @@ std::vector<QWidget*> TabOrder(QWidget* first) {
 
 TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
     platform::FakeFileChooser chooser;
-    GameRegisterDlg d(nullptr, chooser);
+    GameRegisterDialog d(nullptr, chooser);
     EXPECT_EQ(d.windowTitle(), "Ｔｏｖｉ -ゲーム登録-");
     EXPECT_EQ(d.font(), platform::PointFont(platform::kPGothicFace, 90));
     platform::DialogUnits du(d.font());
@@ -108,7 +108,7 @@ TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
 }
 
 TEST(GroupNameDialog, StandsAsItsTemplateLaysItOutAndStartsInItsField) {
-    GroupNameDlg d(nullptr);
+    GroupNameDialog d(nullptr);
     EXPECT_EQ(d.windowTitle(), "グループ設定");
     EXPECT_EQ(d.font(), platform::PointFont(platform::kPGothicFace, 90));
     platform::DialogUnits du(d.font());
