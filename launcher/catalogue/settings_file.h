@@ -21,9 +21,8 @@ public:
     // every slot is left empty, with no drive at all. Once `stopped` says so (the session ended
     // while a message was up), nothing more is created or shown.
     bool Load(const std::function<bool()>& stopped);
-    // True when the file existed at start but could not be read: it is then never replaced.
-    bool Unreadable() const { return unreadable_; }
-    // The save at the launcher's end; a failure is said to the user.
+    // The save at the launcher's end; a failure is said to the user. A file that existed at the
+    // start but could not be read is never replaced: the catalogue in memory is then the empty one.
     bool Save();
     // The save right after a command changed files or folders on disk, so that a crash never
     // leaves the disk and the catalogue disagreeing. Says nothing: the save at the end reports a

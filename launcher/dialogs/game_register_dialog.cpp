@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/core/cp932.h"
 #include "platform/qt/dialog_frame.h"
@@ -72,9 +73,12 @@ void GameRegisterDialog::CreateControls() {
     drive_->lineEdit()->setValidator(new UpperCase(drive_));
     for (int i = 0; i < kDriveEntryCount; ++i)
         drive_->addItem(QString::fromUtf8(DriveEntryText(i)));
-    // The template's height is that of the field with its list dropped.
+    // The template's height is that of the field with its list dropped. Where the style's
+    // drop-down button leaves the field too narrow for its widest entry ("無"), the box grows to
+    // the right just enough to show it.
     place(drive_, 33, 115, 20, 110);
-    drive_->resize(drive_->width(), drive_->sizeHint().height());
+    drive_->resize(std::max(drive_->width(), drive_->minimumSizeHint().width()),
+                   drive_->sizeHint().height());
 
     place(new QGroupBox(QStringLiteral("Mode")), 75, 100, 45, 35);
     place(auto_ = new QCheckBox(QStringLiteral("Auto")), 80, 115, 34, 15);

@@ -19,7 +19,6 @@ public:
     // The button of slot index k (0 .. 14), at `at` on the form; its object name is
     // "gameButton<k>".
     GameButton(int k, QWidget* form, const QPoint& at);
-    int Index() const { return index_; }
     // Shows the icon the slot holds; a null handle shows no picture.
     void SetIcon(const platform::IconHandle& icon);
     const platform::IconHandle& Icon() const { return icon_; }

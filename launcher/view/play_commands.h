@@ -27,8 +27,6 @@ public:
 
     // From a successful start of a game until its play is recorded, in either mode.
     bool InProgress() const;
-    // A manual-mode play waits for the user to end it.
-    bool WaitsForUser() const { return waitsForUser_; }
     // An Auto-mode play waits for its game: the window stays live meanwhile.
     bool InAutoWait() const { return InProgress() && !waitsForUser_; }
     // Whether a play keeps the launcher from ending now; if so, the user is told why, once
@@ -50,7 +48,7 @@ private:
     Document& document_;
     LauncherForm& form_;
     GamePlay* game_;
-    bool waitsForUser_ = false;
+    bool waitsForUser_ = false;       // a manual-mode play waits for the user to end it
     bool refusingClose_ = false;      // the refusal is on screen
     bool lastPlayLookedFor_ = false;  // the journal of the last run has been looked at
 };

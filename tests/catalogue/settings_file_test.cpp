@@ -136,7 +136,7 @@ TEST_F(CatalogueTest, AnUnreadableFileStartsEmptyAndIsNeverOverwritten) {
         std::vector<std::string>{"[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
     EXPECT_EQ(d.Catalogue().GroupName(0), "");
     EXPECT_EQ(d.Catalogue().GroupFolder(0), "");
-    EXPECT_TRUE(d.Settings().Unreadable());
+    EXPECT_FALSE(d.Settings().SaveAfterChange()) << "not after a command either";
     Close();
     auto said = env.prompter.Take();
     ASSERT_EQ(said.size(), 1u);
@@ -147,11 +147,10 @@ TEST_F(CatalogueTest, AnUnreadableFileStartsEmptyAndIsNeverOverwritten) {
 TEST_F(CatalogueTest, ASettingsFileThatIsAFifoIsUnreadableAndNothingWaitsOnIt) {
     ASSERT_EQ(mkfifo(Ini().c_str(), 0644), 0);
     alarm(20);  // a launcher waiting on the FIFO ends the test run
-    Document& d = Open();
+    Open();
     EXPECT_EQ(
         env.prompter.Take(),
         std::vector<std::string>{"[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
-    EXPECT_TRUE(d.Settings().Unreadable());
     Close();
     alarm(0);
     EXPECT_EQ(env.prompter.Take().size(), 1u) << "the save is withheld";

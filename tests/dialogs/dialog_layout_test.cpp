@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -93,8 +94,9 @@ TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
     for (QLabel* label : d.findChildren<QLabel*>())
         EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     // The drive's field stands at its place; its template height is that of the dropped list.
+    // It is at least as wide as the template's (DriveFieldShowsEveryEntryWhole below).
     EXPECT_EQ(d.DriveCombo()->pos(), du.Rect(33, 115, 20, 110).topLeft());
-    EXPECT_EQ(d.DriveCombo()->width(), du.X(20));
+    EXPECT_GE(d.DriveCombo()->width(), du.X(20));
     QStringList items;
     for (int i = 0; i < d.DriveCombo()->count(); ++i) items << d.DriveCombo()->itemText(i);
     EXPECT_EQ(items, QStringList({"D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
@@ -105,6 +107,36 @@ TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
               (std::vector<QWidget*>{d.TitleEdit(), d.ProgramEdit(), d.BrowseProgramButton(),
                                      d.IconEdit(), d.BrowseIconButton(), d.DriveCombo(),
                                      d.AutoBox(), d.OkButton()}));
+}
+
+// The pixels a field paints other than its ground: its text's.
+int Ink(QLineEdit& field) {
+    QImage picture = field.grab().toImage();
+    QRgb ground = field.palette().color(QPalette::Base).rgb();
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ink += picture.pixel(x, y) != ground;
+    return ink;
+}
+
+// At the template's width the style's drop-down button left the field too narrow for "無": it
+// showed only part of the character. The field grows to the right just enough.
+TEST(RegisterDialog, DriveFieldShowsEveryEntryWhole) {
+    platform::FakeFileChooser chooser;
+    GameRegisterDialog d(nullptr, chooser);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QLineEdit* field = d.DriveCombo()->lineEdit();
+    for (int i = 0; i < d.DriveCombo()->count(); ++i) {
+        d.DriveCombo()->setCurrentIndex(i);
+        QLineEdit wide;
+        wide.setFrame(false);
+        wide.setFont(field->font());
+        wide.setPalette(field->palette());
+        wide.resize(10 * field->width(), field->height());
+        wide.setText(field->text());
+        EXPECT_EQ(Ink(*field), Ink(wide)) << field->text().toStdString();
+    }
 }
 
 TEST(GroupNameDialog, StandsAsItsTemplateLaysItOutAndStartsInItsField) {

@@ -31,7 +31,6 @@ TEST_F(Layout, SlotButtonsAndTitleFieldsStandInFiveRowsOfThree) {
         TitleField* title = Title(k);
         EXPECT_EQ(button->geometry(), Ltrb(30 + 220 * i, 40 + 32 * j, 90 + 220 * i, 72 + 32 * j));
         EXPECT_EQ(title->geometry(), Ltrb(90 + 220 * i, 40 + 32 * j, 250 + 220 * i, 72 + 32 * j));
-        EXPECT_EQ(button->Index(), k);
         EXPECT_EQ(button->parentWidget(), form);
         EXPECT_TRUE(title->isReadOnly());
         EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
