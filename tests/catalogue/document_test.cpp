@@ -117,7 +117,8 @@ TEST_F(CatalogueTest, EachGroupsIconsAreLoadedOnceARunWhenFirstShown) {
     d.Catalogue().LoadGroupIcons(0);
     EXPECT_TRUE(env.icons.TakeExtracted().empty());
     // Read anew, a group's entries show their icons again.
-    platform::LineReader block(ReadFile(Ini()), kMaxSettingsLine);
+    std::string ini = ReadFile(Ini());
+    platform::LineReader block(ini, kMaxSettingsLine);
     ReadGroupBlock(block, d.Catalogue(), 0);
     d.Catalogue().LoadGroupIcons(0);
     EXPECT_EQ(env.icons.TakeExtracted(), std::vector<std::string>{"/games/a/icon.png"});

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = slot.PlayCount();
     Require(count >= 0 && count <= slot.Capacity(), "the count lies within the table");
     Require(slot.Plays().size() == static_cast<std::size_t>(count), "every counted play is shown");
-    for (PlayRecord play : slot.Plays()) {
+    for (std::size_t i = 0; i < slot.Plays().size(); ++i) {
+        PlayRecord play = slot.Plays()[i];
         FormatStartText(play.start);
         FormatHmsText(play.duration);
         FormatHmsText(play.runningTotal);
