@@ -11,7 +11,7 @@
 
 #include "bench/support/bench_catalogue.h"
 #include "bench/support/bench_timing.h"
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/document.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -51,9 +51,9 @@ void BM_LoadDocument(benchmark::State& state) {
         benchmark::DoNotOptimize(ReadPlainly(fixture.made.files));
         double f1 = Now();
         auto doc =
-            std::make_unique<tovi::ToviDoc>(fixture.env.services, fixture.made.folder + "tovi");
+            std::make_unique<tovi::Document>(fixture.env.services, fixture.made.folder + "tovi");
         double m1 = Now();
-        benchmark::DoNotOptimize(doc->Slot(7, 14).PlayCount());
+        benchmark::DoNotOptimize(doc->Catalogue().Slot(7, 14).PlayCount());
         figures.Add(f1 - f0, m1 - f1);
         state.SetIterationTime(m1 - f1);
         doc.reset();
@@ -75,7 +75,7 @@ bool WriteFlushRename(const std::string& path, const std::string& bytes) {
 
 void BM_SaveSettings(benchmark::State& state) {
     FullCatalogue fixture;
-    tovi::ToviDoc doc(fixture.env.services, fixture.made.folder + "tovi");
+    tovi::Document doc(fixture.env.services, fixture.made.folder + "tovi");
     std::string ini = fixture.made.files.front();
     std::string bytes = tovi::test::ReadFile(ini);
     FloorAndMeasured figures;
@@ -83,7 +83,7 @@ void BM_SaveSettings(benchmark::State& state) {
         double f0 = Now();
         bool floorOk = WriteFlushRename(ini, bytes);
         double f1 = Now();
-        bool saved = doc.SaveSettings();
+        bool saved = doc.Settings().Save();
         double m1 = Now();
         if (!floorOk || !saved) {
             state.SkipWithError("a save failed");

@@ -98,7 +98,7 @@ BENCHMARK(BM_GroupSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTi
 // The game of slot 0 of the first group runs again and again: its log is emptied before the
 // table fills up.
 void MakeRoom(BenchWindow& w) {
-    tovi::GameSlot& slot = w.Document().Slot(0, 0);
+    tovi::GameSlot& slot = w.Games().Slot(0, 0);
     if (slot.HasRoomForPlay()) return;
     tovi::test::WriteFile(*slot.LogPath(), "");
     slot.LoadHistory();
@@ -109,7 +109,7 @@ void BM_SecondClick(benchmark::State& state) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     Windows& w = Shared();
     w.unplayed.ClickTab(0);
-    if (w.unplayed.Document().CurrentSlotIndex() == 0) w.unplayed.ClickButton(1);
+    if (w.unplayed.Form().ChosenSlot() == 0) w.unplayed.ClickButton(1);
     w.unplayed.ClickButton(0);  // selected: the next click plays
     PaintNow();
     char* argv[] = {const_cast<char*>(TOVI_TINY_GAME), nullptr};
@@ -151,12 +151,12 @@ double ProcessorSeconds() {
 void BM_AutoPlayProcessorTime(benchmark::State& state) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     Windows& w = Shared();
-    tovi::GameSlot& slot = w.unplayed.Document().Slot(0, 2);
+    tovi::GameSlot& slot = w.unplayed.Games().Slot(0, 2);
     tovi::SlotEntry entry = slot.Entry();
     entry.programPath = std::string(TOVI_TINY_GAME) + " 10";
     slot.RestoreEntry(entry);
     w.unplayed.ClickTab(0);
-    if (w.unplayed.Document().CurrentSlotIndex() == 2) w.unplayed.ClickButton(1);
+    if (w.unplayed.Form().ChosenSlot() == 2) w.unplayed.ClickButton(1);
     w.unplayed.ClickButton(2);
     PaintNow();
     tovi::bench::StartStamps stamps;

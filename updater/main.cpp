@@ -7,7 +7,7 @@
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/qt_prompter.h"
 #include "settings_update.h"
-#include "updater_dlg.h"
+#include "updater_dialog.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     tovi::platform::QtPrompter prompter(QStringLiteral("Mig110"));
     // The launcher's folder is the one the updater lives in, whatever the current folder is.
     tovi::updater::SettingsUpdate update(files, prompter, tovi::platform::ExecutablePath());
-    tovi::updater::UpdaterDlg dialog(update);
+    tovi::updater::UpdaterDialog dialog(update);
     dialog.exec();
     return 0;
 }

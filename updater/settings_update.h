@@ -26,8 +26,6 @@ public:
     void Run();
 
     const Catalogue& Contents() const { return catalogue_; }
-    // Ends with '/'; empty when the program's own path was unknown.
-    const std::string& ProgramFolder() const { return folder_; }
 
 private:
     // A file of the program folder; empty, which names no file, while the folder is unknown.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/document.h"
 #include "launcher/history/play_log.h"
 #include "platform/core/cp932.h"
 #include "platform/core/safe_name.h"
@@ -90,8 +90,9 @@ BenchCatalogue WriteBenchCatalogue(const std::string& folder, Plays plays,
     std::string log = BenchLog(plays == Plays::Full ? play_log::kMaxPlays : 0);
     made.files.push_back(made.folder + "Tovi.ini");
     {
-        // The first start names the groups and makes their folders; its exit writes "Tovi.ini".
-        ToviDoc doc(services, made.folder + "tovi");
+        // The first start names the groups and makes their folders; its end writes "Tovi.ini".
+        Document first(services, made.folder + "tovi");
+        Catalogue& doc = first.Catalogue();
         for (int g = 0; g < kGroupCount; ++g) {
             for (int s = 0; s < kSlotsPerGroup; ++s) {
                 char name[32];
@@ -105,6 +106,7 @@ BenchCatalogue WriteBenchCatalogue(const std::string& folder, Plays plays,
                 made.files.push_back(path);
             }
         }
+        first.Settings().Save();
     }
     return made;
 }

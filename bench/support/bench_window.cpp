@@ -22,18 +22,16 @@ BenchWindow::BenchWindow(const std::string& programFolder, const std::string& ke
 }
 
 void BenchWindow::Open() {
-    doc_ = std::make_unique<ToviDoc>(services_, programFolder_ + "tovi");
-    frame_ = std::make_unique<MainFrame>();
-    view_ = new ToviView(*doc_, &play_, nullptr);
-    frame_->SetView(view_);
-    view_->OnInitialUpdate();
-    frame_->show();
-    if (!QTest::qWaitForWindowExposed(frame_.get())) qFatal("the launcher's window did not show");
+    doc_ = std::make_unique<tovi::Document>(services_, programFolder_ + "tovi");
+    window_ = std::make_unique<LauncherWindow>(*doc_, &play_, nullptr);
+    form_ = window_->findChild<LauncherForm*>();
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get())) qFatal("the launcher's window did not show");
     PaintNow();
 }
 
 BenchWindow::~BenchWindow() {
-    frame_.reset();
+    window_.reset();
     doc_.reset();
 }
 
@@ -44,15 +42,15 @@ void PaintNow() {
 }
 
 void BenchWindow::ClickButton(int k) const {
-    QWidget* button = view_->GameButtonAt(k);
+    auto* button = form_->findChild<GameButton*>(QStringLiteral("gameButton%1").arg(k));
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 void BenchWindow::ClickTab(int g) const {
-    QTabBar* bar = view_->Tabs()->tabBar();
+    QTabBar* bar = form_->findChild<GroupTab*>()->findChild<QTabBar*>();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(g).center());
 }
 
-int BenchWindow::NextButton() const { return (doc_->CurrentSlotIndex() + 1) % kSlotsPerGroup; }
+int BenchWindow::NextButton() const { return (form_->ChosenSlot() + 1) % kSlotsPerGroup; }
 
 }  // namespace tovi::bench

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "bench/support/bench_catalogue.h"
+#include "launcher/catalogue/document.h"
 #include "launcher/play/play_services.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
-#include "launcher/shell/main_frame.h"
-#include "launcher/view/tovi_view.h"
+#include "launcher/view/launcher_form.h"
+#include "launcher/view/launcher_window.h"
 #include "platform/core/clock.h"
 #include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_prompter.h"
@@ -32,13 +33,13 @@ public:
     BenchWindow(const std::string& programFolder, const std::string& keeper);
     ~BenchWindow();
 
-    ToviView& View() const { return *view_; }
-    MainFrame& Frame() const { return *frame_; }
-    ToviDoc& Document() const { return *doc_; }
+    LauncherWindow& Window() const { return *window_; }
+    LauncherForm& Form() const { return *form_; }
+    Catalogue& Games() const { return doc_->Catalogue(); }
     // A left click on game button k, or on the tab of group g, as the window delivers it.
     void ClickButton(int k) const;
     void ClickTab(int g) const;
-    // The button after the current slot's: never the checked one, so a click on it selects.
+    // The button after the chosen slot's: never the checked one, so a click on it selects.
     int NextButton() const;
     // Every message box the window showed since the last call.
     std::size_t TakeMessages() { return prompter_.Take().size(); }
@@ -63,9 +64,9 @@ private:
     platform::QtBusySign busy_;
     PlayServices play_{services_, programs_, processes_, wait_,
                        drives_,   sleeper_,  cdPrompt_,  busy_};
-    std::unique_ptr<ToviDoc> doc_;
-    std::unique_ptr<MainFrame> frame_;
-    ToviView* view_ = nullptr;
+    std::unique_ptr<tovi::Document> doc_;
+    std::unique_ptr<LauncherWindow> window_;
+    LauncherForm* form_ = nullptr;
 };
 
 // Delivers the updates the window has asked for: every widget that needs it is painted and the

@@ -1,10 +1,10 @@
-// Group files: one group block of the settings file's layout in "<name>.tvg" of the program
-// folder. A group's file is written whenever the group is about to be replaced, and a group
-// file chosen by the user is read back into a tab.
+#include "group_files.h"
 
+#include "catalogue.h"
+#include "group_block.h"
 #include "platform/core/cp932.h"
 #include "platform/core/safe_name.h"
-#include "tovi_doc.h"
+#include "say.h"
 
 namespace tovi {
 namespace {
@@ -18,43 +18,43 @@ std::string FileStem(const std::string& path) {
 }
 }  // namespace
 
-bool ToviDoc::ExportGroup(int g) {
-    auto path = platform::JoinSafe(exeFolder_, GroupName(g), ".tvg");
+bool GroupFiles::Export(int g) {
+    auto path = platform::JoinSafe(catalogue_.ProgramFolder(), catalogue_.GroupName(g), ".tvg");
     if (!path) return false;
-    platform::FileSystem& files = env_->files;
+    platform::FileSystem& files = catalogue_.Env().files;
     // A group file that may not be written stays as it is. One that is a link is replaced by
     // the new file; what it pointed to is never written.
     if (files.Kind(*path) != platform::FileKind::Missing && !files.CanWrite(*path)) return false;
     std::string block;
-    WriteGroupBlock(block, g);
+    WriteGroupBlock(block, catalogue_, g);
     return files.Replace(*path, block);
 }
 
-std::optional<std::string> ToviDoc::OpenGroupFile(platform::FileChooser& chooser) {
-    EnterProgramFolder();
+std::optional<std::string> GroupFiles::Open(platform::FileChooser& chooser) {
+    catalogue_.EnterProgramFolder();
     platform::OpenFileRequest request{
-        exeFolder_, "tvg", {{platform::Cp932(kTvgFilter), {"*.tvg"}}}};
+        catalogue_.ProgramFolder(), "tvg", {{platform::Cp932(kTvgFilter), {"*.tvg"}}}};
     auto chosen = chooser.ChooseFileToOpen(request);
     if (!chosen) return std::nullopt;
     // A file name CP932 cannot hold is no group's name.
     auto name = platform::Utf8ToCp932(FileStem(*chosen));
-    if (name && !IsGroupNameFree(*name)) return std::nullopt;
-    auto bytes = env_->files.ReadNoFollow(*chosen);
-    if (!bytes) Say(kTvgReadFailed);
+    if (name && !catalogue_.IsGroupNameFree(*name)) return std::nullopt;
+    auto bytes = catalogue_.Env().files.ReadNoFollow(*chosen);
+    if (!bytes) Say(catalogue_.Env().prompter, kTvgReadFailed);
     return bytes;
 }
 
-bool ToviDoc::LoadGroupFile(int g, const std::string& bytes) {
+bool GroupFiles::Load(int g, const std::string& bytes) {
     // The file's name was checked when it was chosen; the name it gives the group is checked
     // here, before anything is cleared. The group's own name may come back.
     auto header = platform::LineReader(bytes, kMaxSettingsLine).Next();
     if (header && !header->empty() && header->front() == '@' &&
-        !IsGroupNameFree(header->substr(1), g))
+        !catalogue_.IsGroupNameFree(header->substr(1), g))
         return false;
-    ClearGroup(g);
+    catalogue_.ClearGroup(g);
     platform::LineReader reader(bytes, kMaxSettingsLine);
-    ReadGroupBlock(reader, g);
-    ReloadGroup(g);
+    ReadGroupBlock(reader, catalogue_, g);
+    catalogue_.ReloadGroup(g);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "launcher/history/game_slot.h"
+#include "launcher/catalogue/game_slot.h"
 
 namespace tovi {
 

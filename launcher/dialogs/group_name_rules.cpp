@@ -1,6 +1,6 @@
 #include "group_name_rules.h"
 
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/group_block.h"
 #include "typed_entries.h"
 
 namespace tovi {

@@ -20,6 +20,9 @@ constexpr const char* kIconTooLong = "アイコンファイル名が長すぎま
 constexpr std::array<const char*, kDriveEntryCount> kDriveEntries = {
     "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "無"};
 
+// 'D' for the first entry; 'C', no optical drive, for nothing chosen.
+char DriveLetter(int index) { return static_cast<char>('D' + index); }
+
 const char* TitleRefusal(const std::optional<std::string>& title) {
     if (title && title->empty()) return kNoTitle;
     return FaultText(CheckName(title, kMaxEntryBytes, ".Log"),
@@ -32,18 +35,21 @@ const char* DriveEntryText(int index) {
                                                   : "";
 }
 
-int DriveIndexOf(char drive) {
-    int index = static_cast<signed char>(drive) - 'D';
-    return index >= 0 && index < kDriveEntryCount ? index : kNoDriveEntry;
+int DriveIndexOf(const SlotEntry& entry) {
+    if (std::optional<char> letter = entry.DiscLetter()) return *letter - 'D';
+    return entry.NeedsNoDisc() ? kNoCdDriveIndex : kNoDriveEntry;
 }
 
-char DriveLetterOf(int index) { return static_cast<char>('D' + index); }
+std::optional<char> DiscLetterOf(int index) {
+    if (index == kNoCdDriveIndex) return std::nullopt;
+    return DriveLetter(index);
+}
 
 bool CheckCdDrive(platform::OpticalDrives& drives, int index) {
     if (index == kNoCdDriveIndex) return true;
     // With nothing chosen, 'C' is asked about: the drives answer that it is none of theirs.
     return index >= kNoDriveEntry && index < kNoCdDriveIndex &&
-           drives.IsOpticalDrive(DriveLetterOf(index));
+           drives.IsOpticalDrive(DriveLetter(index));
 }
 
 RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks) {
@@ -57,7 +63,8 @@ RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks)
             FaultText(CheckPath(form.iconPath), {kIconBadCharacter, nullptr, kIconTooLong}))
         return {refusal, {}};
     RegisterEntry entry{*form.title, *form.programPath, *form.iconPath,
-                        DriveLetterOf(form.driveIndex), form.autoMode ? 1 : 0};
+                        DiscLetterOf(form.driveIndex),
+                        form.autoMode ? PlayMode::Auto : PlayMode::Manual};
     if (entry.iconPath.empty()) entry.iconPath = entry.programPath;
     return {nullptr, entry};
 }

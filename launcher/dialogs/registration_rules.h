@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "launcher/catalogue/slot_entry.h"
 #include "platform/drives/optical_drives.h"
 
 namespace tovi {
@@ -16,10 +17,12 @@ inline constexpr int kNoCdDriveIndex = 14;
 inline constexpr int kNoDriveEntry = -1;  // nothing chosen
 // The text of entry `index` (UTF-8).
 const char* DriveEntryText(int index);
-// The entry of a stored letter; kNoDriveEntry for one outside 'D'..'R' (an emptied slot holds
-// 0xFF, an empty slot read from the settings file 0).
-int DriveIndexOf(char drive);
-char DriveLetterOf(int index);
+// The entry that shows an entry's drive: its disc's letter, "無" for a game stored as needing no
+// disc, and kNoDriveEntry for any other stored byte (an emptied slot holds 0xFF, an empty slot
+// read from the settings file 0).
+int DriveIndexOf(const SlotEntry& entry);
+// The drive whose disc the game of entry `index` needs; none for "無".
+std::optional<char> DiscLetterOf(int index);
 
 // What the dialog holds. The texts are CP932; nullopt when what was typed holds a character
 // CP932 cannot hold.
@@ -36,8 +39,8 @@ struct RegisterEntry {
     std::string title;
     std::string programPath;
     std::string iconPath;  // the program's when none was given
-    char drive = 0;
-    int mode = 0;  // 1 for Auto
+    std::optional<char> disc;
+    PlayMode mode = PlayMode::Manual;
 };
 
 struct RegisterChecks {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/history/game_slot.h"
+#include "launcher/catalogue/game_slot.h"
 
 namespace tovi {
 

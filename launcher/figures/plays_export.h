@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "launcher/history/game_slot.h"
+#include "launcher/catalogue/game_slot.h"
 #include "platform/core/file_chooser.h"
 #include "platform/core/services.h"
 

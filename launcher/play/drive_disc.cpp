@@ -16,8 +16,9 @@ void DriveDisc::Eject() { RunEjectPrompt(drive_, services_.cdPrompt, letter_); }
 platform::DiscMount DriveDisc::Mount() { return services_.drives.MountDisc(letter_); }
 
 std::unique_ptr<GameDisc> GameDiscOf(PlayServices& services, const GameSlot& slot) {
-    if (!slot.NeedsDisc()) return nullptr;
-    return std::make_unique<DriveDisc>(services, slot.Drive());
+    std::optional<char> letter = slot.DiscLetter();
+    if (!letter) return nullptr;
+    return std::make_unique<DriveDisc>(services, *letter);
 }
 
 }  // namespace tovi

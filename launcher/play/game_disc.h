@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "launcher/history/game_slot.h"
+#include "launcher/catalogue/game_slot.h"
 #include "platform/drives/optical_drives.h"
 
 namespace tovi {

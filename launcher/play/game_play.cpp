@@ -30,7 +30,7 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
         return false;
     }
     const platform::CommandLine* command = &*resolution.command;
-    if (resolution.windows && disc) LinkDiscForWine(*disc, slot.Drive());
+    if (resolution.windows && disc) LinkDiscForWine(*disc, *slot.DiscLetter());
     const std::string& folder = command->folder;
     auto& files = services_.env.files;
     files.ChangeDirectory(folder);
@@ -45,7 +45,7 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     journal.logPath = slot.LogPath().value_or("");
     journal.start = start.calendar;
     journal.steadyStart = start.steadyNanoseconds;
-    journal.waitsForGame = slot.WaitsForGame();
+    journal.waitsForGame = slot.IsAuto();
     bool journaled = files.Write(journalPath_, FormatJournalHead(journal));
     platform::StartOptions options;
     options.environment = resolution.environment;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game_disc.h"
-#include "launcher/history/game_slot.h"
+#include "launcher/catalogue/game_slot.h"
 #include "play_journal.h"
 #include "play_services.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The application icon (IDR_MAINFRAME) of the window, the about box and the menu entry, in all
+// The application icon of the window, the about box and the menu entry, in all
 // its sizes: drawn as launcher/res/icons/tovi.svg, its PNG sizes made by the build.
 
 #include <QIcon>

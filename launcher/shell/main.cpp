@@ -7,8 +7,6 @@
 #include "launcher/play/play_services.h"
 #include "launcher/play/qt/cd_prompt_dialog.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
-#include "launcher/res/control_ids.h"
-#include "launcher/res/string_table.h"
 #include "launcher/view/dialog_services.h"
 #include "platform/core/clock.h"
 #include "platform/core/environment.h"
@@ -46,8 +44,7 @@ int main(int argc, char* argv[]) {
     tovi::platform::ProgramResolver programs(files, environment,
                                              tovi::platform::FolderPart(executable));
     // Every message box is captioned with the application title.
-    tovi::platform::QtPrompter prompter(
-        QString::fromUtf8(tovi::res::LoadString(tovi::res::IDS_APP_TITLE)));
+    tovi::platform::QtPrompter prompter(QStringLiteral("Tovi"));
     tovi::platform::QtIconSource icons(programs);
     tovi::platform::SystemClock clock;
     tovi::platform::Services env{files, prompter, icons, clock};
@@ -67,9 +64,9 @@ int main(int argc, char* argv[]) {
     tovi::DialogServices dialogs{chooser, drives, opener};
 
     tovi::ToviApp tovi(env, executable, &play, &dialogs);
-    tovi::TerminationSignals endOfSession([&tovi] { tovi.OnTerminationRequest(); });
+    tovi::TerminationSignals endOfSession([&tovi] { tovi.EndSession(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
-                     [&tovi](QSessionManager&) { tovi.OnTerminationRequest(); });
-    if (!tovi.InitInstance()) return 1;
+                     [&tovi](QSessionManager&) { tovi.EndSession(); });
+    if (!tovi.Start()) return 1;
     return tovi.Exec();
 }

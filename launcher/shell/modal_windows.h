@@ -1,6 +1,6 @@
 #pragma once
 // The launcher's end must not come while a modal window or a popup menu runs its own event
-// loop: the frame, the view and the document are still in use under it. When the session ends,
+// loop: the window and the document are still in use under it. When the session ends,
 // every such window is closed, and every one that opens from then on as soon as it shows, so
 // each nested loop returns and the run can end from the outermost one.
 

@@ -4,13 +4,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include "about_dlg.h"
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/document.h"
+#include "launcher/catalogue/say.h"
 #include "launcher/res/app_icon.h"
-#include "launcher/res/command_ids.h"
-#include "launcher/view/tovi_view.h"
-#include "main_frame.h"
-#include "platform/core/cp932.h"
+#include "launcher/view/launcher_window.h"
 #include "platform/core/paths.h"
 #include "platform/core/safe_save.h"
 
@@ -40,8 +37,6 @@ ToviApp::ToviApp(platform::Services& env, std::string executablePath, PlayServic
 
 ToviApp::~ToviApp() { EndRun(); }
 
-ToviView* ToviApp::View() const { return frame_ ? frame_->View() : nullptr; }
-
 bool ToviApp::TakeLock() {
     std::string folder = platform::ContainingFolder(exePath_);
     switch (lock_.Acquire(folder)) {
@@ -54,40 +49,39 @@ bool ToviApp::TakeLock() {
         case InstanceLock::Result::Unneeded:
             return true;
         case InstanceLock::Result::Taken:
-            env_.prompter.Show(platform::Cp932(kAlreadyRunning));
+            Say(env_.prompter, kAlreadyRunning);
             return false;
         case InstanceLock::Result::Unusable:
-            env_.prompter.Show(platform::Cp932(kLockUnusable));
+            Say(env_.prompter, kLockUnusable);
             return false;
     }
     return false;
 }
 
-bool ToviApp::InitInstance() {
+bool ToviApp::Start() {
     outerLevel_ = LoopLevel();
     if (!TakeLock() || startUpEnded_) return false;
     QGuiApplication::setWindowIcon(res::AppIcon());
     // The desktop matches the window to its menu entry (tovi.desktop) and shows the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tovi"));
     // The document first: its messages about the settings file come before any window.
-    doc_ = std::make_unique<ToviDoc>(docEnv_, exePath_, [this] { return startUpEnded_; });
+    document_ =
+        std::make_unique<tovi::Document>(docEnv_, exePath_, [this] { return startUpEnded_; });
     if (startUpEnded_) {
-        // The session ended while the document's messages were up: it stopped loading and
-        // writes nothing, so the files stay as this run found them.
-        doc_.reset();
+        // The session ended while the document's messages were up: it stopped loading and is
+        // not saved, so the files stay as this run found them.
+        document_.reset();
         return false;
     }
-    frame_ = std::make_unique<MainFrame>();
-    frame_->SetAppCommands([this](int id) { return OnAppCommand(id); });
-    connect(frame_.get(), &MainFrame::closed, this, &ToviApp::OnFrameClosed, Qt::QueuedConnection);
-    auto* view = new ToviView(*doc_, play_, dialogs_);
-    frame_->SetView(view);
-    view->OnInitialUpdate();
+    window_ = std::make_unique<LauncherWindow>(*document_, play_, dialogs_);
+    connect(window_.get(), &LauncherWindow::closed, this, &ToviApp::OnWindowClosed,
+            Qt::QueuedConnection);
     // The caption is set before the window shows, so it never reads otherwise.
-    frame_->setWindowTitle(QString::fromUtf8(kCaption));
-    frame_->show();
+    window_->setWindowTitle(QString::fromUtf8(kCaption));
+    window_->show();
     // A play the last run left in progress comes back once the window shows.
-    QTimer::singleShot(0, view, [view] { view->TakeUpLastPlay(); });
+    LauncherWindow* window = window_.get();
+    QTimer::singleShot(0, window, [window] { window->TakeUpLastPlay(); });
     return true;
 }
 
@@ -97,44 +91,32 @@ int ToviApp::Exec() {
     return QApplication::exec();
 }
 
-bool ToviApp::OnAppCommand(int id) {
-    if (id != res::ID_APP_ABOUT) return false;
-    OnAppAbout();
-    return true;
-}
-
-void ToviApp::OnAppAbout() {
-    AboutDialog about(frame_.get());
-    about.exec();
-}
-
-void ToviApp::OnTerminationRequest() {
-    if (!frame_) {
+void ToviApp::EndSession() {
+    if (!window_) {
         startUpEnded_ = true;
         prompter_.Silence();
         modals_.CloseAll();
         return;
     }
     if (ending_) return;
-    ToviView* view = View();
-    if (view && view->PlayInProgress()) {
+    if (window_->PlayInProgress()) {
         // Refused while a game is played (the user is told why): the catalogue is saved now all
         // the same, so nothing is lost if the session ends the program regardless. The play
         // itself is recorded when the game ends.
-        if (!frame_->close() && doc_) doc_->SaveSettings();
+        if (!window_->close()) document_->Settings().Save();
         return;
     }
     ending_ = true;
     prompter_.Silence();
     modals_.CloseAll();
-    frame_->close();
+    window_->close();
 }
 
-void ToviApp::OnFrameClosed() {
-    // A close can be carried out inside a modal window's loop: the frame, the view and the
-    // document outlive it, and the run ends once every nested loop has returned.
+void ToviApp::OnWindowClosed() {
+    // A close can be carried out inside a modal window's loop: the window and the document
+    // outlive it, and the run ends once every nested loop has returned.
     if (LoopLevel() > outerLevel_) {
-        QTimer::singleShot(kEndRetryMs, this, &ToviApp::OnFrameClosed);
+        QTimer::singleShot(kEndRetryMs, this, &ToviApp::OnWindowClosed);
         return;
     }
     EndRun();
@@ -142,9 +124,10 @@ void ToviApp::OnFrameClosed() {
 }
 
 void ToviApp::EndRun() {
-    // The frame and view go first; the document's end then writes "Tovi.ini".
-    frame_.reset();
-    doc_.reset();
+    // The window goes first; then "Tovi.ini" is written, once, from the catalogue as it stands.
+    window_.reset();
+    if (document_) document_->Settings().Save();
+    document_.reset();
 }
 
 }  // namespace tovi

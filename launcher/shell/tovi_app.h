@@ -1,7 +1,7 @@
 #pragma once
 // The launcher as an application: it makes sure it is the only launcher on its program
-// folder, creates the document (whose messages come before any window), the main frame and
-// the view, and at the end destroys the frame and then the document, which saves the catalogue.
+// folder, creates the document (whose messages come before any window) and the main window, and
+// at the end destroys the window, saves the catalogue and lets the document go.
 
 #include <QObject>
 #include <memory>
@@ -14,9 +14,8 @@
 
 namespace tovi {
 
-class ToviDoc;
-class MainFrame;
-class ToviView;
+class Document;
+class LauncherWindow;
 struct PlayServices;
 struct DialogServices;
 
@@ -29,24 +28,22 @@ public:
             DialogServices* dialogs = nullptr);
     ~ToviApp() override;
 
-    // True when the main window is up; false to end the program.
-    bool InitInstance();
+    // Takes the folder's lock, loads the document and shows the main window: true when the
+    // window is up; false to end the program.
+    bool Start();
     // Runs the application's event loop until the launcher has ended.
     int Exec();
-    void OnAppAbout();
     // The session ends: the launcher closes the normal way, once every modal window it shows
     // has been closed. During the start-up it ends at once and touches no file; while a game is
     // played it stays, and the catalogue is saved now.
-    void OnTerminationRequest();
+    void EndSession();
 
-    ToviDoc* Document() const { return doc_.get(); }
-    MainFrame* Frame() const { return frame_.get(); }
-    ToviView* View() const;
+    tovi::Document* Document() const { return document_.get(); }
+    LauncherWindow* Window() const { return window_.get(); }
 
 private:
-    bool OnAppCommand(int id);
     bool TakeLock();
-    void OnFrameClosed();
+    void OnWindowClosed();
     void EndRun();
 
     platform::Services& env_;
@@ -57,8 +54,8 @@ private:
     DialogServices* dialogs_;
     InstanceLock lock_;
     ModalWindows modals_;
-    std::unique_ptr<ToviDoc> doc_;
-    std::unique_ptr<MainFrame> frame_;
+    std::unique_ptr<tovi::Document> document_;
+    std::unique_ptr<LauncherWindow> window_;
     int outerLevel_ = 0;         // the event loop level the run ends from
     bool startUpEnded_ = false;  // the session ended during the start-up
     bool ending_ = false;        // the session ended: the launcher is closing

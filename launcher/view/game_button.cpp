@@ -3,39 +3,26 @@
 #include <qdrawutil.h>
 
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <algorithm>
-#include <array>
 
-#include "control_id.h"
-#include "launcher/res/command_ids.h"
-#include "launcher/res/control_ids.h"
 #include "platform/qt/qt_icon_source.h"
-#include "popup_menu.h"
-#include "tovi_view.h"
 
 namespace tovi {
 namespace {
 constexpr int kFrame = 3;  // the raised dialog frame around the button
-
-// The commands of the game popup; the button hands each to the view.
-constexpr std::array<int, 6> kCommands = {res::ID_GAME_REGISTER, res::ID_GAME_INIT,
-                                          res::ID_GAME_PLAY,     res::ID_GAME_DELETE,
-                                          res::ID_GAME_CUT,      res::ID_GAME_PASTE};
 }  // namespace
 
-void GameButton::CreateAt(QWidget* parent, int x, int y) {
-    setParent(parent);
+GameButton::GameButton(int k, QWidget* form, const QPoint& at) : QRadioButton(form), index_(k) {
+    setObjectName(QStringLiteral("gameButton%1").arg(k));
     setAutoExclusive(true);
     setIconSize(QSize(kHeight - 2 * kFrame - 2, kHeight - 2 * kFrame - 2));
-    setGeometry(x, y, kWidth, kHeight);
-    SetControlId(this, res::IDC_BUTTON00 + index_);
-    view_ = dynamic_cast<ToviView*>(parent);
-    connect(this, &QAbstractButton::toggled, this, &GameButton::OnToggled);
-    show();
+    setGeometry(at.x(), at.y(), kWidth, kHeight);
+    // A check moved by the keyboard chooses the game the way a click does.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked) emit choosing(index_);
+    });
 }
 
 void GameButton::SetIcon(const platform::IconHandle& icon) {
@@ -45,34 +32,24 @@ void GameButton::SetIcon(const platform::IconHandle& icon) {
 }
 
 void GameButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !view_ ||
-        view_->OnGameButtonPressed(index_, isChecked()))
+    if (event->button() != Qt::LeftButton) {
         QRadioButton::mousePressEvent(event);
+        return;
+    }
+    if (held_) return;
+    // The checked button stands for the chosen game only while it is the chosen one: a check
+    // left behind by a press that was dragged off another button does not play, so a click
+    // never plays a game other than the one it chooses.
+    if (isChecked() && chosen_) {
+        emit playRequested(index_);
+        return;
+    }
+    emit choosing(index_);
+    QRadioButton::mousePressEvent(event);
 }
 
-void GameButton::contextMenuEvent(QContextMenuEvent* event) { OnContextMenu(event->globalPos()); }
-
-void GameButton::OnContextMenu(const QPoint& screenPos) {
-    QMenu* popup = view_ && view_->Frame() ? view_->Frame()->GetSubMenu(res::kGamePopup) : nullptr;
-    if (!popup) return;
-    // The popup offers one of cut and paste, as the clipboard allows. While a game is played
-    // nothing on it may act, and it shows so.
-    bool full = view_->Document().ClipboardFull();
-    EnableMenuItem(*popup, res::ID_GAME_CUT, !full);
-    EnableMenuItem(*popup, res::ID_GAME_PASTE, full);
-    int id = TrackPopupMenu(*popup, screenPos, view_->PlayInProgress());
-    if (id) OnCommand(id);
-}
-
-bool GameButton::OnCommand(int id) {
-    if (!view_ || std::find(kCommands.begin(), kCommands.end(), id) == kCommands.end())
-        return false;
-    return view_->OnCommand(id);
-}
-
-void GameButton::OnToggled(bool checked) {
-    // A check moved by the keyboard selects the slot the way a click does.
-    if (checked && view_) view_->OnButtonChecked(index_);
+void GameButton::contextMenuEvent(QContextMenuEvent* event) {
+    emit menuRequested(index_, event->globalPos());
 }
 
 bool GameButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

@@ -1,7 +1,8 @@
 #pragma once
-// A slot's icon button. The fifteen of a group are one set of radio buttons: a first left
-// click selects the slot, a second click on the checked button plays it. A right click shows
-// the game popup, whose commands act on the current slot.
+// A slot's icon button. The fifteen of a group are one set of radio buttons. A left press chooses
+// the slot's game; on the button that stands for the chosen game, while it is checked, it asks
+// for a play instead; while a play holds the choice it does nothing. A right click asks for the
+// game menu.
 
 #include <QRadioButton>
 
@@ -9,27 +10,29 @@
 
 namespace tovi {
 
-class ToviView;
-
 class GameButton : public QRadioButton {
+    Q_OBJECT
 public:
     static constexpr int kWidth = 60;
     static constexpr int kHeight = 32;
 
-    // The button of slot index k (0 .. 14).
-    explicit GameButton(int k) : index_(k) {}
-    int Index() const { return index_; }
-    ToviView* View() const { return view_; }
-    // Places the button on the parent, which is the view it reports to.
-    void CreateAt(QWidget* parent, int x, int y);
+    // The button of slot index k (0 .. 14), at `at` on the form; its object name is
+    // "gameButton<k>".
+    GameButton(int k, QWidget* form, const QPoint& at);
     // Shows the icon the slot holds; a null handle shows no picture.
     void SetIcon(const platform::IconHandle& icon);
     const platform::IconHandle& Icon() const { return icon_; }
-    // Shows the game popup at a point in screen coordinates; the command chosen comes back to
-    // the button, which hands it to the view.
-    void OnContextMenu(const QPoint& screenPos);
-    // The six slot commands, each passed to the view's handler; false for any other id.
-    bool OnCommand(int id);
+    // Whether the button stands for the chosen game, and whether a play holds the choice.
+    void SetChosen(bool chosen) { chosen_ = chosen; }
+    void SetHeld(bool held) { held_ = held; }
+
+signals:
+    // Pressed to choose its game, or checked from the keyboard.
+    void choosing(int index);
+    // Pressed again while it stands for the chosen game.
+    void playRequested(int index);
+    // A right click, at a point in screen coordinates.
+    void menuRequested(int index, const QPoint& at);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -38,10 +41,10 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 
 private:
-    void OnToggled(bool checked);
     int index_;
-    ToviView* view_ = nullptr;
     platform::IconHandle icon_;
+    bool chosen_ = false;
+    bool held_ = false;
 };
 
 }  // namespace tovi

@@ -6,8 +6,6 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
-#include "control_id.h"
-
 namespace tovi {
 namespace {
 // Tabs of one fixed size, labels drawn from their left edge.
@@ -47,37 +45,34 @@ QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLit
 QString Unescaped(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
 }  // namespace
 
-GroupTab::GroupTab() : bar_(new FixedTabBar(this)) {
+GroupTab::GroupTab(QWidget* form, const QRect& rect) : QWidget(form), bar_(new FixedTabBar(this)) {
+    setObjectName(QStringLiteral("groupTabs"));
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
     bar_->setElideMode(Qt::ElideNone);
-    connect(bar_, &QTabBar::currentChanged, this, [this] { UpdateJoin(); });
-}
-
-void GroupTab::Create(const QRect& rect, QWidget* parent, int id) {
-    setParent(parent);
+    connect(bar_, &QTabBar::currentChanged, this, [this](int index) {
+        UpdateJoin();
+        emit groupChosen(index);
+    });
     setGeometry(rect);
-    SetControlId(this, id);
     LayOut();
-    show();
 }
 
-void GroupTab::SetItemSize(const QSize& size) {
+void GroupTab::SetTabSize(const QSize& size) {
     static_cast<FixedTabBar*>(bar_)->SetItemSize(size);
     LayOut();
 }
 
-int GroupTab::InsertItem(int position, const QString& text) {
-    int index = bar_->insertTab(position, Escaped(text));
+void GroupTab::AddTab(const QString& text) {
+    bar_->addTab(Escaped(text));
     LayOut();
-    return index;
 }
 
-void GroupTab::SetItemText(int index, const QString& text) {
+void GroupTab::SetTabText(int index, const QString& text) {
     bar_->setTabText(index, Escaped(text));
 }
 
-QString GroupTab::ItemText(int index) const { return Unescaped(bar_->tabText(index)); }
+QString GroupTab::TabText(int index) const { return Unescaped(bar_->tabText(index)); }
 
 void GroupTab::InitFrameOption(QStyleOptionTabWidgetFrame& option) const {
     option.initFrom(this);
@@ -122,22 +117,18 @@ void GroupTab::changeEvent(QEvent* event) {
 
 void GroupTab::keyPressEvent(QKeyEvent* event) {
     bool step = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-                event->modifiers() & Qt::ControlModifier && count() > 1;
+                event->modifiers() & Qt::ControlModifier && Count() > 1;
     if (!step) {
         event->ignore();
         return;
     }
     bool back = event->key() == Qt::Key_Backtab || event->modifiers() & Qt::ShiftModifier;
-    SetCurSel((GetCurSel() + (back ? count() - 1 : 1)) % count());
+    SetCurrentIndex((CurrentIndex() + (back ? Count() - 1 : 1)) % Count());
 }
 
 void GroupTab::contextMenuEvent(QContextMenuEvent* event) {
-    if (!onRightClick_) {
-        QWidget::contextMenuEvent(event);
-        return;
-    }
     event->accept();
-    onRightClick_();
+    emit menuRequested();
 }
 
 }  // namespace tovi

@@ -2,32 +2,35 @@
 // The group tabs: one tab per group, every tab the same fixed size with its name at the left,
 // over one pane whose face the slot buttons stand on as the form's own controls. The pane never
 // changes: a switch repaints the tabs, and the controls on the face repaint what they show.
+// It tells which group was chosen, by a click or a key, and when it is right-clicked.
 
 #include <QTabBar>
 #include <QWidget>
-#include <functional>
 
 class QStyleOptionTabWidgetFrame;
 
 namespace tovi {
 
 class GroupTab : public QWidget {
+    Q_OBJECT
 public:
-    GroupTab();
-    void Create(const QRect& rect, QWidget* parent, int id);
-    void SetItemSize(const QSize& size);
-    // The index of the new tab, or -1 when it could not be inserted. The text is shown as it
-    // stands: an '&' in a group name is no mnemonic.
-    int InsertItem(int position, const QString& text);
-    void SetItemText(int index, const QString& text);
-    QString ItemText(int index) const;
-    int GetCurSel() const { return bar_->currentIndex(); }
-    void SetCurSel(int index) { bar_->setCurrentIndex(index); }
-    int count() const { return bar_->count(); }
-    // The tabs themselves; their currentChanged tells of a switch.
-    QTabBar* tabBar() const { return bar_; }
-    // Told of a right click anywhere on the control, on a tab or on its face.
-    void SetRightClickHandler(std::function<void()> handler) { onRightClick_ = std::move(handler); }
+    // At `rect` on the form; its object name is "groupTabs".
+    GroupTab(QWidget* form, const QRect& rect);
+    void SetTabSize(const QSize& size);
+    // Adds a tab after the others. The text is shown as it stands: an '&' in a group name is no
+    // mnemonic.
+    void AddTab(const QString& text);
+    void SetTabText(int index, const QString& text);
+    QString TabText(int index) const;
+    int CurrentIndex() const { return bar_->currentIndex(); }
+    void SetCurrentIndex(int index) { bar_->setCurrentIndex(index); }
+    int Count() const { return bar_->count(); }
+
+signals:
+    // The tab of group `index` became the selected one.
+    void groupChosen(int index);
+    // A right click anywhere on the control, on a tab or on its face.
+    void menuRequested();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -47,7 +50,6 @@ private:
 
     QTabBar* bar_;
     QRect pane_;
-    std::function<void()> onRightClick_;
 };
 
 }  // namespace tovi

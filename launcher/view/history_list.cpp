@@ -2,22 +2,18 @@
 
 #include <QHeaderView>
 
-#include "control_id.h"
 #include "form_colours.h"
 #include "history_delegate.h"
 #include "history_model.h"
 
 namespace tovi {
 
-HistoryList::HistoryList() : model_(new HistoryModel(this)) {
+HistoryList::HistoryList(QWidget* form, const QPoint& at)
+    : QTreeView(form), model_(new HistoryModel(this)) {
+    setObjectName(QStringLiteral("historyList"));
     setModel(model_);
     setItemDelegate(new HistoryDelegate(this));
-}
-
-bool HistoryList::CreateAt(QWidget* parent, int x, int y, int id) {
-    setParent(parent);
-    setGeometry(x, y, kWidth, kHeight);
-    SetControlId(this, id);
+    setGeometry(at.x(), at.y(), kWidth, kHeight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -32,8 +28,6 @@ bool HistoryList::CreateAt(QWidget* parent, int x, int y, int id) {
     header()->setSectionsMovable(false);
     for (int i = 0; i < model_->columnCount(); ++i)
         setColumnWidth(i, HistoryColumns()[static_cast<std::size_t>(i)].width);
-    show();
-    return true;
 }
 
 void HistoryList::SetPlays(PlayTable::View plays) { model_->SetPlays(plays); }

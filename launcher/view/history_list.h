@@ -1,5 +1,5 @@
 #pragma once
-// The play history of the current slot: a report list of play number, start and play time. Its
+// The play history of the chosen game: a report list of play number, start and play time. Its
 // rows come from a model that makes their texts as they are shown, so a list of 999 plays is
 // filled as fast as one of a few.
 
@@ -16,8 +16,8 @@ public:
     static constexpr int kWidth = 375;
     static constexpr int kHeight = 100;
 
-    HistoryList();
-    virtual bool CreateAt(QWidget* parent, int x, int y, int id);
+    // At `at` on the form; its object name is "historyList".
+    HistoryList(QWidget* form, const QPoint& at);
     // The rows become these plays, the first at the top.
     void SetPlays(PlayTable::View plays);
 

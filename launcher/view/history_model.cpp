@@ -1,6 +1,6 @@
 #include "history_model.h"
 
-#include "launcher/catalogue/statistics_format.h"
+#include "figure_texts.h"
 
 namespace tovi {
 

@@ -1,16 +1,12 @@
 #include "stat_field.h"
 
-#include "control_id.h"
-
 namespace tovi {
 
-void StatField::CreateAt(int x, int y, int width, int height, QWidget* parent, int id) {
-    setParent(parent);
+StatField::StatField(QWidget* form, const QRect& rect, const QString& name) : QLineEdit(form) {
+    setObjectName(name);
     setReadOnly(true);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setGeometry(x, y, width, height);
-    SetControlId(this, id);
-    show();
+    setGeometry(rect);
 }
 
 }  // namespace tovi

@@ -1,5 +1,5 @@
 #pragma once
-// A statistics value: read-only, right-aligned.
+// A figure's value: read-only, right-aligned.
 
 #include <QLineEdit>
 
@@ -7,8 +7,8 @@ namespace tovi {
 
 class StatField : public QLineEdit {
 public:
-    StatField() = default;
-    virtual void CreateAt(int x, int y, int width, int height, QWidget* parent, int id);
+    // At `rect` on the form, named `name`.
+    StatField(QWidget* form, const QRect& rect, const QString& name);
 };
 
 }  // namespace tovi

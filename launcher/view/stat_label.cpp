@@ -1,11 +1,8 @@
 #include "stat_label.h"
 
-#include "control_id.h"
-
 namespace tovi {
 
-void StatLabel::Create(const QString& text, const QRect& rect, QWidget* parent, int id) {
-    setParent(parent);
+StatLabel::StatLabel(const QString& text, QWidget* form, const QRect& rect) : QLabel(form) {
     setText(text);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
@@ -13,8 +10,6 @@ void StatLabel::Create(const QString& text, const QRect& rect, QWidget* parent, 
     setLineWidth(2);
     setAutoFillBackground(true);
     setGeometry(rect);
-    SetControlId(this, id);
-    show();
 }
 
 }  // namespace tovi

@@ -1,15 +1,14 @@
 #pragma once
-// The caption beside a statistics value: sunken, centred both ways.
+// The caption beside a figure's value: sunken, centred both ways.
 
 #include <QLabel>
-#include <QRect>
 
 namespace tovi {
 
 class StatLabel : public QLabel {
 public:
-    StatLabel() = default;
-    void Create(const QString& text, const QRect& rect, QWidget* parent, int id);
+    // At `rect` on the form.
+    StatLabel(const QString& text, QWidget* form, const QRect& rect);
 };
 
 }  // namespace tovi

@@ -1,9 +1,7 @@
 #include "title_field.h"
 
+#include <QColor>
 #include <array>
-
-#include "control_id.h"
-#include "launcher/res/control_ids.h"
 
 namespace tovi {
 namespace {
@@ -21,17 +19,15 @@ const std::array<FieldStyle, 3> kStyles = {{
 }};
 }  // namespace
 
-void TitleField::CreateAt(QWidget* parent, int x, int y, int width, int height) {
-    setParent(parent);
+TitleField::TitleField(int k, QWidget* form, const QRect& rect) : QLineEdit(form) {
+    setObjectName(QStringLiteral("titleField%1").arg(k));
     setReadOnly(true);
     setAlignment(Qt::AlignCenter);
-    setGeometry(x, y, width, height);
-    SetControlId(this, res::IDC_EDIT00 + index_);
-    SetNormalStyle();
-    show();
+    setGeometry(rect);
+    SetStyle(Style::Normal);
 }
 
-void TitleField::ApplyStyle(Style style) {
+void TitleField::SetStyle(Style style) {
     const FieldStyle& s = kStyles[static_cast<std::size_t>(style)];
     QPalette p = palette();
     p.setColor(QPalette::Text, s.text);

@@ -17,8 +17,6 @@ public:
     QRect Rect(int x, int y, int width, int height) const {
         return {X(x), Y(y), X(width), Y(height)};
     }
-    int BaseX() const { return baseX_; }
-    int BaseY() const { return baseY_; }
 
 private:
     int baseX_;

@@ -13,34 +13,45 @@ protected:
         WriteFile(folder / "アクション/ソフト表示.Log", kRecord);
         Open();
     }
+    // The slot the window has chosen, which cut and paste act on.
     void Select(int g, int s) {
-        doc->SelectGroup(g);
-        doc->SelectSlot(s);
+        group = g;
+        slot = s;
     }
+    bool Cut() {
+        return doc->Clipboard().Cut(doc->Catalogue().Slot(group, slot),
+                                    doc->Catalogue().GroupFolder(group));
+    }
+    bool Paste() {
+        return doc->Clipboard().Paste(doc->Catalogue().Slot(group, slot),
+                                      doc->Catalogue().GroupFolder(group));
+    }
+    int group = 0;
+    int slot = 0;
 };
 
 TEST_F(ClipboardTest, CutAndPasteWithinAGroupMovesNoFile) {
     Select(0, 0);
-    EXPECT_TRUE(doc->CutSlot());
-    EXPECT_FALSE(doc->Slot(0, 0).IsRegistered());
-    EXPECT_TRUE(doc->ClipboardFull());
+    EXPECT_TRUE(Cut());
+    EXPECT_FALSE(doc->Catalogue().Slot(0, 0).IsRegistered());
+    EXPECT_TRUE(doc->Clipboard().Full());
     Select(0, 9);
-    EXPECT_TRUE(doc->PasteSlot());
-    EXPECT_FALSE(doc->ClipboardFull());
-    EXPECT_EQ(U(doc->Slot(0, 9).Title()), "ソフト表示");
-    EXPECT_EQ(doc->Slot(0, 9).PlayCount(), 1);
+    EXPECT_TRUE(Paste());
+    EXPECT_FALSE(doc->Clipboard().Full());
+    EXPECT_EQ(U(doc->Catalogue().Slot(0, 9).Title()), "ソフト表示");
+    EXPECT_EQ(doc->Catalogue().Slot(0, 9).PlayCount(), 1);
     EXPECT_EQ(ReadFile(folder / "アクション/ソフト表示.Log"), kRecord);
 }
 
 TEST_F(ClipboardTest, PasteIntoAnotherGroupMovesTheLogThere) {
     Select(0, 0);
-    doc->CutSlot();
+    Cut();
     Select(1, 2);
-    EXPECT_TRUE(doc->PasteSlot());
+    EXPECT_TRUE(Paste());
     EXPECT_FALSE(Exists(folder / "アクション/ソフト表示.Log"));
     EXPECT_EQ(ReadFile(folder / "RPG/ソフト表示.Log"), kRecord);
-    GameSlot& s = doc->Slot(1, 2);
-    EXPECT_EQ(s.Folder(), doc->GroupFolder(1));
+    GameSlot& s = doc->Catalogue().Slot(1, 2);
+    EXPECT_EQ(s.Folder(), doc->Catalogue().GroupFolder(1));
     // A later play appends to the log where it now lies.
     EXPECT_EQ(s.RecordPlay(s.Plays()[0].start, s.Plays()[0].end, s.Plays()[0].duration),
               AppendResult::Written);
@@ -50,31 +61,32 @@ TEST_F(ClipboardTest, PasteIntoAnotherGroupMovesTheLogThere) {
 TEST_F(ClipboardTest, PasteOntoAnExistingLogLeavesBothFilesAndUsesTheTargetOne) {
     WriteFile(folder / "RPG/ソフト表示.Log", "");
     Select(0, 0);
-    doc->CutSlot();
+    Cut();
     Select(1, 0);
-    doc->PasteSlot();
+    Paste();
     EXPECT_EQ(ReadFile(folder / "アクション/ソフト表示.Log"), kRecord);
     EXPECT_EQ(ReadFile(folder / "RPG/ソフト表示.Log"), "");
-    EXPECT_EQ(doc->Slot(1, 0).LogPath(), doc->GroupFolder(1) + "/ソフト表示.Log");
+    EXPECT_EQ(doc->Catalogue().Slot(1, 0).LogPath(),
+              doc->Catalogue().GroupFolder(1) + "/ソフト表示.Log");
 }
 
 TEST_F(ClipboardTest, RefusedCutsAndPastesChangeNothing) {
     Select(0, 1);
-    EXPECT_FALSE(doc->CutSlot());    // empty slot
-    EXPECT_FALSE(doc->PasteSlot());  // empty clipboard
+    EXPECT_FALSE(Cut());    // empty slot
+    EXPECT_FALSE(Paste());  // empty clipboard
     Select(0, 0);
-    EXPECT_TRUE(doc->CutSlot());
+    EXPECT_TRUE(Cut());
     Select(0, 3);
-    EXPECT_FALSE(doc->CutSlot());  // the clipboard is full
-    EXPECT_TRUE(doc->Slot(0, 3).IsRegistered());
-    EXPECT_FALSE(doc->PasteSlot());  // onto a registered slot
-    EXPECT_EQ(doc->Slot(0, 3).Title(), "Disc Game");
-    EXPECT_TRUE(doc->ClipboardFull());
+    EXPECT_FALSE(Cut());  // the clipboard is full
+    EXPECT_TRUE(doc->Catalogue().Slot(0, 3).IsRegistered());
+    EXPECT_FALSE(Paste());  // onto a registered slot
+    EXPECT_EQ(doc->Catalogue().Slot(0, 3).Title(), "Disc Game");
+    EXPECT_TRUE(doc->Clipboard().Full());
 }
 
 TEST_F(ClipboardTest, ACutGameNeverPastedIsGoneAtExitAndItsLogStays) {
     Select(0, 0);
-    doc->CutSlot();
+    Cut();
     Close();
     std::string ini = ReadFile(Ini());
     EXPECT_EQ(ini.find(J("ソフト表示")), std::string::npos);
@@ -89,20 +101,20 @@ class ClipboardAcrossAGroupChange : public ClipboardTest,
 TEST_P(ClipboardAcrossAGroupChange, StillFindsTheLogOnPaste) {
     bool rename = GetParam();
     Select(0, 0);
-    doc->CutSlot();
-    EXPECT_TRUE(rename ? doc->RenameGroup(0, "Moved") : doc->MakeNewGroup(0, "New"));
+    Cut();
+    EXPECT_TRUE(rename ? doc->RenameGroup(0, "Moved") : doc->Catalogue().MakeNewGroup(0, "New"));
     std::string from = folder / (rename ? "Moved" : "アクション");
     ASSERT_EQ(ReadFile(from + "/ソフト表示.Log"), kRecord);
     for (int g : {1, 0}) {
         SCOPED_TRACE(g);
         Select(g, 5);
-        EXPECT_TRUE(doc->PasteSlot());
+        EXPECT_TRUE(Paste());
         EXPECT_FALSE(Exists(from + "/ソフト表示.Log"));
-        from = doc->GroupFolder(g);
+        from = doc->Catalogue().GroupFolder(g);
         EXPECT_EQ(ReadFile(from + "/ソフト表示.Log"), kRecord);
-        EXPECT_EQ(doc->Slot(g, 5).LogPath(), from + "/ソフト表示.Log");
+        EXPECT_EQ(doc->Catalogue().Slot(g, 5).LogPath(), from + "/ソフト表示.Log");
         Select(g, 5);
-        doc->CutSlot();
+        Cut();
     }
     EXPECT_TRUE(env.prompter.Take().empty());
 }

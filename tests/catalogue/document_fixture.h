@@ -1,11 +1,11 @@
 #pragma once
-// A program folder in /tmp in which a document is created and destroyed like at a real start.
+// A program folder in /tmp in which a document is made and saved like at a real start and end.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/document.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::test {
@@ -17,11 +17,15 @@ inline std::string Reference(const std::string& name) {
 class CatalogueTest : public testing::Test {
 protected:
     std::string Ini() const { return folder / "Tovi.ini"; }
-    ToviDoc& Open() {
-        doc = std::make_unique<ToviDoc>(env.services, folder.Executable());
+    Document& Open() {
+        doc = std::make_unique<Document>(env.services, folder.Executable());
         return *doc;
     }
-    void Close() { doc.reset(); }
+    // The launcher's end: the settings saved, the document gone.
+    void Close() {
+        doc->Settings().Save();
+        doc.reset();
+    }
     // The reference catalogue with its group folders and an empty log for every game.
     void InstallSample() {
         WriteFile(Ini(), Reference("sample.ini"));
@@ -34,7 +38,7 @@ protected:
 
     TempFolder folder;
     TestEnv env;
-    std::unique_ptr<ToviDoc> doc;
+    std::unique_ptr<Document> doc;
 };
 
 }  // namespace tovi::test

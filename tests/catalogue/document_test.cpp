@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "document_fixture.h"
+#include "launcher/catalogue/group_block.h"
 
 namespace tovi::test {
 namespace {
@@ -13,20 +14,19 @@ TEST_F(CatalogueTest, EveryRegisteredGameLoadsItsHistoryAndAMissingLogIsReported
     InstallSample();
     WriteFile(folder / "アクション/ソフト表示.Log", kRecords);
     std::remove((folder / "RPG/長い冒険.Log").c_str());
-    ToviDoc& d = Open();
-    EXPECT_EQ(d.Slot(0, 0).PlayCount(), 2);
-    EXPECT_EQ(d.Slot(0, 0).Capacity(), 7);
+    Document& d = Open();
+    EXPECT_EQ(d.Catalogue().Slot(0, 0).PlayCount(), 2);
+    EXPECT_EQ(d.Catalogue().Slot(0, 0).Capacity(), 7);
     EXPECT_EQ(env.prompter.Take(),
               (std::vector<std::string>{
                   "申し訳ございません．\n\n【 長い冒険 】 プレイ回数のロードに失敗しました．",
                   "申し訳ございません．\n\n【 長い冒険 】の履歴ロードに失敗しました．"}));
-    EXPECT_EQ(d.Slot(1, 14).Capacity(), 5);
+    EXPECT_EQ(d.Catalogue().Slot(1, 14).Capacity(), 5);
 }
 
 TEST_F(CatalogueTest, TheProgramFolderIsThatOfTheProgramWhateverItIsCalled) {
-    doc = std::make_unique<ToviDoc>(env.services, folder / "Some Other Name");
-    EXPECT_EQ(doc->ExeFolder(), folder.Path() + "/");
-    EXPECT_EQ(doc->IniPath(), folder.Path() + "/Tovi.ini");
+    doc = std::make_unique<Document>(env.services, folder / "Some Other Name");
+    EXPECT_EQ(doc->Catalogue().ProgramFolder(), folder.Path() + "/");
     EXPECT_TRUE(Exists(Ini()));
     EXPECT_EQ(
         env.prompter.Take(),
@@ -38,10 +38,10 @@ TEST_F(CatalogueTest, TheProgramFolderIsThatOfTheProgramWhateverItIsCalled) {
 TEST_F(CatalogueTest, AProgramFolderNamedOutsideCp932HoldsItsOwnCatalogue) {
     std::string program = folder / "Spiel é 😀";
     MakeDir(program);
-    doc = std::make_unique<ToviDoc>(env.services, program + "/tovi");
+    doc = std::make_unique<Document>(env.services, program + "/tovi");
     EXPECT_TRUE(Exists(program + "/Tovi.ini"));
     EXPECT_TRUE(Exists(program + "/無題01"));
-    doc->Slot(0, 0).RestoreEntry(SlotEntry{"Game", {}, {}, kNoDrive, 0});
+    doc->Catalogue().Slot(0, 0).RestoreEntry(SlotEntry{"Game", {}, {}, kNoDrive, 0});
     Close();
     EXPECT_NE(ReadFile(program + "/Tovi.ini").find("\nGame\n"), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
@@ -49,71 +49,79 @@ TEST_F(CatalogueTest, AProgramFolderNamedOutsideCp932HoldsItsOwnCatalogue) {
     EXPECT_EQ(
         env.prompter.Take(),
         std::vector<std::string>{"[Tovi.ini]が見つかりません．\n\nメニューの初期化を行います."});
-    doc = std::make_unique<ToviDoc>(env.services, program + "/tovi");
-    EXPECT_EQ(U(doc->GroupName(7)), "無題08");
-    EXPECT_EQ(U(doc->Slot(0, 0).Title()), "Game");
+    doc = std::make_unique<Document>(env.services, program + "/tovi");
+    EXPECT_EQ(U(doc->Catalogue().GroupName(7)), "無題08");
+    EXPECT_EQ(U(doc->Catalogue().Slot(0, 0).Title()), "Game");
 }
 
 TEST_F(CatalogueTest, CreateGroupFolderSaysSoForAnExistingFolderAndFailsSilentlyOtherwise) {
     InstallSample();
-    ToviDoc& d = Open();
-    d.SetGroupName(4, J("新規"));
-    EXPECT_TRUE(d.CreateGroupFolder(4));
+    Document& d = Open();
+    d.Catalogue().SetGroupName(4, J("新規"));
+    EXPECT_TRUE(d.Catalogue().CreateGroupFolder(4));
     EXPECT_TRUE(Exists(folder / "新規"));
-    EXPECT_EQ(d.GroupFolder(4), folder.Path() + "//新規");
-    EXPECT_FALSE(d.CreateGroupFolder(4));
+    EXPECT_EQ(d.Catalogue().GroupFolder(4), folder.Path() + "//新規");
+    EXPECT_FALSE(d.Catalogue().CreateGroupFolder(4));
     EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{"そのディレクトリは既に存在します."});
-    d.SetGroupName(4, "..");  // never a path
-    EXPECT_FALSE(d.CreateGroupFolder(4));
-    EXPECT_EQ(d.GroupFolder(4), "");
+    d.Catalogue().SetGroupName(4, "..");  // never a path
+    EXPECT_FALSE(d.Catalogue().CreateGroupFolder(4));
+    EXPECT_EQ(d.Catalogue().GroupFolder(4), "");
 }
 
 TEST_F(CatalogueTest, GroupNamesMustBeUniqueByteForByte) {
     InstallSample();
-    ToviDoc& d = Open();
-    EXPECT_FALSE(d.IsGroupNameFree("RPG"));
+    Document& d = Open();
+    EXPECT_FALSE(d.Catalogue().IsGroupNameFree("RPG"));
     EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{"このグループは既に読み込まれています."});
-    EXPECT_TRUE(d.IsGroupNameFree("rpg"));
-    EXPECT_TRUE(d.IsGroupNameFree(J("アクション2")));
+    EXPECT_TRUE(d.Catalogue().IsGroupNameFree("rpg"));
+    EXPECT_TRUE(d.Catalogue().IsGroupNameFree(J("アクション2")));
 }
 
 TEST_F(CatalogueTest, GroupNamesThatNameOneFolderAreTaken) {
     InstallSample();
-    ToviDoc& d = Open();
+    Document& d = Open();
     // CP932 holds "≒" at 0x81E0 and 0x8790, "纊" at 0xED40 and 0xFA5C: one folder name each.
-    d.SetGroupName(2, "\x81\xE0");
-    d.SetGroupName(3, "\xED\x40");
+    d.Catalogue().SetGroupName(2, "\x81\xE0");
+    d.Catalogue().SetGroupName(3, "\xED\x40");
     for (const char* twin : {"\x87\x90", "\xFA\x5C"}) {
-        EXPECT_FALSE(d.IsGroupNameFree(twin)) << U(twin);
+        EXPECT_FALSE(d.Catalogue().IsGroupNameFree(twin)) << U(twin);
         EXPECT_EQ(env.prompter.Take(),
                   std::vector<std::string>{"このグループは既に読み込まれています."});
     }
-    EXPECT_TRUE(d.IsGroupNameFree("\x81\xE1"));
+    EXPECT_TRUE(d.Catalogue().IsGroupNameFree("\x81\xE1"));
 }
 
 TEST_F(CatalogueTest, ClearAndReloadAGroupKeepTheLogsAndReadThemAgain) {
     InstallSample();
     WriteFile(folder / "アクション/ソフト表示.Log", kRecords);
-    ToviDoc& d = Open();
-    d.ClearGroup(0);
-    EXPECT_FALSE(d.Slot(0, 0).IsRegistered());
+    Document& d = Open();
+    d.Catalogue().ClearGroup(0);
+    EXPECT_FALSE(d.Catalogue().Slot(0, 0).IsRegistered());
     EXPECT_EQ(ReadFile(folder / "アクション/ソフト表示.Log"), kRecords);
-    d.Slot(0, 0).RestoreEntry(SlotEntry{J("ソフト表示"), {}, {}, kNoDrive, 1});
-    d.ReloadGroup(0);
-    EXPECT_EQ(d.Slot(0, 0).PlayCount(), 2);
-    EXPECT_EQ(d.Slot(0, 0).Folder(), d.GroupFolder(0));
+    d.Catalogue().Slot(0, 0).RestoreEntry(SlotEntry{J("ソフト表示"), {}, {}, kNoDrive, 1});
+    d.Catalogue().ReloadGroup(0);
+    EXPECT_EQ(d.Catalogue().Slot(0, 0).PlayCount(), 2);
+    EXPECT_EQ(d.Catalogue().Slot(0, 0).Folder(), d.Catalogue().GroupFolder(0));
 }
 
 TEST_F(CatalogueTest, EachGroupsIconsAreLoadedOnceARunWhenFirstShown) {
     InstallSample();
-    ToviDoc& d = Open();
+    Document& d = Open();
     EXPECT_TRUE(env.icons.TakeExtracted().empty());  // reading the file loads no icon
-    d.LoadGroupIcons(1);
-    d.LoadGroupIcons(1);
+    d.Catalogue().LoadGroupIcons(1);
+    d.Catalogue().LoadGroupIcons(1);
     EXPECT_EQ(env.icons.TakeExtracted().size(), 1u);  // the one icon path of group 1
-    EXPECT_TRUE(d.GroupIconsLoaded(1));
-    EXPECT_FALSE(d.GroupIconsLoaded(0));
+    d.Catalogue().LoadGroupIcons(0);
+    EXPECT_EQ(env.icons.TakeExtracted(), std::vector<std::string>{"/games/a/icon.png"});
+    d.Catalogue().LoadGroupIcons(0);
+    EXPECT_TRUE(env.icons.TakeExtracted().empty());
+    // Read anew, a group's entries show their icons again.
+    std::string ini = ReadFile(Ini());
+    platform::LineReader block(ini, kMaxSettingsLine);
+    ReadGroupBlock(block, d.Catalogue(), 0);
+    d.Catalogue().LoadGroupIcons(0);
+    EXPECT_EQ(env.icons.TakeExtracted(), std::vector<std::string>{"/games/a/icon.png"});
 }
 
 TEST_F(CatalogueTest, UnsafeNamesFromTheFileStayInTheCatalogueButTouchNoPath) {
@@ -124,11 +132,11 @@ TEST_F(CatalogueTest, UnsafeNamesFromTheFileStayInTheCatalogueButTouchNoPath) {
     WriteFile(folder / "../escape.Log", kRecords);  // must never be read
     MakeDir(folder / "アクション");
     WriteFile(folder / "アクション/Disc Game.Log", "");
-    ToviDoc& d = Open();
-    EXPECT_EQ(d.GroupName(1), "..");
-    EXPECT_EQ(d.GroupFolder(1), "");
-    EXPECT_EQ(d.Slot(0, 0).Title(), "../../escape");
-    EXPECT_EQ(d.Slot(0, 0).PlayCount(), 0);
+    Document& d = Open();
+    EXPECT_EQ(d.Catalogue().GroupName(1), "..");
+    EXPECT_EQ(d.Catalogue().GroupFolder(1), "");
+    EXPECT_EQ(d.Catalogue().Slot(0, 0).Title(), "../../escape");
+    EXPECT_EQ(d.Catalogue().Slot(0, 0).PlayCount(), 0);
     // Both are reported like missing logs.
     EXPECT_EQ(env.prompter.Take().size(), 4u);
     Close();

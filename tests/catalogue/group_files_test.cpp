@@ -34,7 +34,7 @@ protected:
 
 TEST_F(GroupFileTest, AGroupIsWrittenAsItsBlockReplacingALongerFileWhole) {
     WriteFile(Tvg("アクション"), std::string(20000, 'x'));
-    EXPECT_TRUE(doc->ExportGroup(0));
+    EXPECT_TRUE(doc->GroupFiles().Export(0));
     EXPECT_EQ(ReadFile(Tvg("アクション")), FirstBlock());
 }
 
@@ -42,7 +42,7 @@ TEST_F(GroupFileTest, AGroupFileThatIsALinkIsReplacedAndWhatItPointedToIsLeft) {
     TempFolder elsewhere;
     WriteFile(elsewhere / "target", "not a group file");
     ASSERT_EQ(symlink((elsewhere / "target").c_str(), Tvg("アクション").c_str()), 0);
-    EXPECT_TRUE(doc->ExportGroup(0));
+    EXPECT_TRUE(doc->GroupFiles().Export(0));
     EXPECT_EQ(ReadFile(elsewhere / "target"), "not a group file");
     struct stat st {};
     ASSERT_EQ(lstat(Tvg("アクション").c_str(), &st), 0);
@@ -53,10 +53,10 @@ TEST_F(GroupFileTest, AGroupFileThatIsALinkIsReplacedAndWhatItPointedToIsLeft) {
 TEST_F(GroupFileTest, AReadOnlyGroupFileAndAnUnsafeNameWriteNothing) {
     WriteFile(Tvg("アクション"), "kept");
     chmod(Tvg("アクション").c_str(), 0444);
-    EXPECT_FALSE(doc->ExportGroup(0));
+    EXPECT_FALSE(doc->GroupFiles().Export(0));
     EXPECT_EQ(ReadFile(Tvg("アクション")), "kept");
-    doc->SetGroupName(1, "../escape");
-    EXPECT_FALSE(doc->ExportGroup(1));
+    doc->Catalogue().SetGroupName(1, "../escape");
+    EXPECT_FALSE(doc->GroupFiles().Export(1));
     EXPECT_FALSE(Exists(folder / "../escape.tvg"));
 }
 
@@ -80,7 +80,7 @@ TEST_P(ChosenGroupFile, IsReadOnlyWhenItIsAPlainFileNamedLikeNoLoadedGroup) {
     const Choice& c = GetParam();
     chooser.Answer({c.chosen ? std::optional(folder / *c.chosen) : std::nullopt});
     chdir("/");
-    auto bytes = doc->OpenGroupFile(chooser);
+    auto bytes = doc->GroupFiles().Open(chooser);
     EXPECT_EQ(bytes.has_value(), c.read);
     if (c.read) {
         EXPECT_EQ(*bytes, "@plain\n");
@@ -111,14 +111,15 @@ INSTANTIATE_TEST_SUITE_P(Choices, ChosenGroupFile,
 TEST_F(GroupFileTest, AShortFileFillsWhatItHoldsAndLeavesTheRestEmpty) {
     MakeDir(folder / "短い");
     WriteFile(folder / "短い/Title.Log", "");
-    EXPECT_TRUE(doc->LoadGroupFile(0, J("@短い\n[00]----------------------\nTitle\n/p\n")));
-    EXPECT_EQ(U(doc->GroupName(0)), "短い");
-    EXPECT_EQ(doc->GroupFolder(0), folder.Path() + "//短い");
-    EXPECT_EQ(doc->Slot(0, 0).Title(), "Title");
-    EXPECT_EQ(doc->Slot(0, 0).ProgramPath(), "/p");
-    EXPECT_EQ(doc->Slot(0, 0).IconPath(), "");
-    EXPECT_EQ(doc->Slot(0, 0).Folder(), doc->GroupFolder(0));
-    for (int s = 1; s < kSlotsPerGroup; ++s) EXPECT_FALSE(doc->Slot(0, s).IsRegistered()) << s;
+    EXPECT_TRUE(doc->GroupFiles().Load(0, J("@短い\n[00]----------------------\nTitle\n/p\n")));
+    EXPECT_EQ(U(doc->Catalogue().GroupName(0)), "短い");
+    EXPECT_EQ(doc->Catalogue().GroupFolder(0), folder.Path() + "//短い");
+    EXPECT_EQ(doc->Catalogue().Slot(0, 0).Title(), "Title");
+    EXPECT_EQ(doc->Catalogue().Slot(0, 0).ProgramPath(), "/p");
+    EXPECT_EQ(doc->Catalogue().Slot(0, 0).IconPath(), "");
+    EXPECT_EQ(doc->Catalogue().Slot(0, 0).Folder(), doc->Catalogue().GroupFolder(0));
+    for (int s = 1; s < kSlotsPerGroup; ++s)
+        EXPECT_FALSE(doc->Catalogue().Slot(0, s).IsRegistered()) << s;
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
@@ -126,20 +127,21 @@ TEST_F(GroupFileTest, AFileWithFurtherLinesLoadsExactlyOneGroup) {
     std::string block = FirstBlock();
     block.replace(0, block.find('\n'), "@Other");
     std::string more = GroupBlock(folder, "Second", {{0, 3, "Extra", "", {}}}) + "trailing\n";
-    EXPECT_TRUE(doc->LoadGroupFile(2, block + more));
-    EXPECT_EQ(doc->GroupName(2), "Other");
-    EXPECT_EQ(U(doc->Slot(2, 0).Title()), "ソフト表示");
-    for (int s = 0; s < kSlotsPerGroup; ++s) EXPECT_NE(doc->Slot(2, s).Title(), "Extra") << s;
-    for (int g = 0; g < kGroupCount; ++g) EXPECT_NE(doc->GroupName(g), "Second");
-    EXPECT_EQ(U(doc->Slot(1, 14).Title()), "長い冒険");
+    EXPECT_TRUE(doc->GroupFiles().Load(2, block + more));
+    EXPECT_EQ(doc->Catalogue().GroupName(2), "Other");
+    EXPECT_EQ(U(doc->Catalogue().Slot(2, 0).Title()), "ソフト表示");
+    for (int s = 0; s < kSlotsPerGroup; ++s)
+        EXPECT_NE(doc->Catalogue().Slot(2, s).Title(), "Extra") << s;
+    for (int g = 0; g < kGroupCount; ++g) EXPECT_NE(doc->Catalogue().GroupName(g), "Second");
+    EXPECT_EQ(U(doc->Catalogue().Slot(1, 14).Title()), "長い冒険");
     // Folder "Other" holds neither game's log.
     EXPECT_EQ(env.prompter.Take().size(), 4u);
 }
 
 TEST_F(GroupFileTest, AFirstLineWithoutTheMarkKeepsTheGroupsName) {
-    EXPECT_TRUE(doc->LoadGroupFile(1, "old layout\n"));
-    EXPECT_EQ(doc->GroupName(1), "RPG");
-    EXPECT_FALSE(doc->Slot(1, 14).IsRegistered());
+    EXPECT_TRUE(doc->GroupFiles().Load(1, "old layout\n"));
+    EXPECT_EQ(doc->Catalogue().GroupName(1), "RPG");
+    EXPECT_FALSE(doc->Catalogue().Slot(1, 14).IsRegistered());
 }
 
 }  // namespace

@@ -15,18 +15,17 @@ constexpr const char* kNotFound = "[Tovi.ini]が見つかりません．\n\nメ�
 constexpr const char* kSaveFailed = "設定ファイルの保存に失敗しました.";
 
 TEST_F(CatalogueTest, FirstStartNamesTheGroupsCreatesTheFileAndFoldersAndWritesEightBlocks) {
-    ToviDoc& d = Open();
+    Document& d = Open();
     EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kNotFound});
     EXPECT_EQ(ReadFile(Ini()), "");
     for (int g = 1; g <= 8; ++g) {
         char name[16];
         std::snprintf(name, sizeof name, "無題%02d", g);
-        EXPECT_EQ(U(d.GroupName(g - 1)), name);
+        EXPECT_EQ(U(d.Catalogue().GroupName(g - 1)), name);
         EXPECT_TRUE(Exists(folder / name)) << name;
     }
-    EXPECT_EQ(d.CurrentGroup(), 0);
-    EXPECT_EQ(d.Slot(2, 5).Drive(), 0);
-    EXPECT_EQ(d.ExeFolder(), folder.Path() + "/");
+    EXPECT_EQ(d.Catalogue().Slot(2, 5).Entry().drive, 0);
+    EXPECT_EQ(d.Catalogue().ProgramFolder(), folder.Path() + "/");
     Close();
     EXPECT_EQ(ReadFile(Ini()), Reference("first_start.ini"));
 }
@@ -42,24 +41,24 @@ TEST_F(CatalogueTest, FirstStartWithFoldersLeftOverSaysSoForEach) {
 
 TEST_F(CatalogueTest, AReferenceCatalogueLoadsAndIsWrittenBackByteForByte) {
     InstallSample();
-    ToviDoc& d = Open();
-    EXPECT_EQ(U(d.GroupName(0)), "アクション");
-    EXPECT_EQ(d.GroupFolder(0), folder.Path() + "//アクション");
-    const GameSlot& a = d.Slot(0, 0);
+    Document& d = Open();
+    EXPECT_EQ(U(d.Catalogue().GroupName(0)), "アクション");
+    EXPECT_EQ(d.Catalogue().GroupFolder(0), folder.Path() + "//アクション");
+    const GameSlot& a = d.Catalogue().Slot(0, 0);
     EXPECT_EQ(U(a.Title()), "ソフト表示");
     EXPECT_EQ(a.ProgramPath(), "/games/a/run.sh");
     EXPECT_EQ(a.IconPath(), "/games/a/icon.png");
-    EXPECT_EQ(a.Drive(), 'R');
-    EXPECT_EQ(a.Mode(), 1);
-    EXPECT_EQ(a.Folder(), d.GroupFolder(0));
+    EXPECT_EQ(a.Entry().drive, 'R');
+    EXPECT_EQ(a.Entry().mode, 1);
+    EXPECT_EQ(a.Folder(), d.Catalogue().GroupFolder(0));
     EXPECT_EQ(a.Capacity(), 5);
-    EXPECT_EQ(d.Slot(0, 3).Drive(), 'E');
-    EXPECT_EQ(d.Slot(0, 3).Mode(), 0);
-    EXPECT_EQ(d.Slot(0, 3).ProgramPath(), "/games/b/start -fullscreen");
-    EXPECT_EQ(d.Slot(1, 14).Drive(), 0);  // an empty drive line
+    EXPECT_EQ(d.Catalogue().Slot(0, 3).Entry().drive, 'E');
+    EXPECT_EQ(d.Catalogue().Slot(0, 3).Entry().mode, 0);
+    EXPECT_EQ(d.Catalogue().Slot(0, 3).ProgramPath(), "/games/b/start -fullscreen");
+    EXPECT_EQ(d.Catalogue().Slot(1, 14).Entry().drive, 0);  // an empty drive line
     // Empty slots read as drive 0 and mode -48 and never reach the file as such.
-    EXPECT_EQ(d.Slot(0, 1).Drive(), 0);
-    EXPECT_EQ(d.Slot(0, 1).Mode(), -48);
+    EXPECT_EQ(d.Catalogue().Slot(0, 1).Entry().drive, 0);
+    EXPECT_EQ(d.Catalogue().Slot(0, 1).Entry().mode, -48);
     Close();
     EXPECT_EQ(ReadFile(Ini()), Reference("sample.ini"));
 }
@@ -78,27 +77,28 @@ TEST_F(CatalogueTest, ChangedValuesRoundTripIncludingA255ByteValue) {
     InstallSample();
     std::string longPath = "/" + std::string(254, 'p');
     {
-        ToviDoc& d = Open();
-        d.Slot(5, 7).RestoreEntry(
+        Document& d = Open();
+        d.Catalogue().Slot(5, 7).RestoreEntry(
             SlotEntry{J("新しいゲーム"), longPath, J("/ゲーム/表示.ico"), 'Q', 0});
         // The header line holds "@" too, so a name keeps one byte less than a value.
-        d.SetGroupName(5, std::string(254, 'n'));
-        d.SetGroupName(6, std::string(255, 'm'));
+        d.Catalogue().SetGroupName(5, std::string(254, 'n'));
+        d.Catalogue().SetGroupName(6, std::string(255, 'm'));
         Close();
     }
     MakeDir(folder / std::string(254, 'n'));
     WriteFile(folder / (std::string(254, 'n') + "/新しいゲーム.Log"), "");
-    ToviDoc& d = Open();
-    const GameSlot& s = d.Slot(5, 7);
+    Document& d = Open();
+    const GameSlot& s = d.Catalogue().Slot(5, 7);
     EXPECT_EQ(U(s.Title()), "新しいゲーム");
     EXPECT_EQ(s.ProgramPath(), longPath);
     EXPECT_EQ(s.ProgramPath().size(), 255u);
     EXPECT_EQ(U(s.IconPath()), "/ゲーム/表示.ico");
-    EXPECT_EQ(s.Drive(), 'Q');
-    EXPECT_EQ(s.Mode(), 0);
-    EXPECT_EQ(d.GroupName(5), std::string(254, 'n'));
-    EXPECT_EQ(d.GroupName(6), std::string(254, 'm'));  // cut, and the layout stays whole
-    EXPECT_EQ(d.GroupName(7), J("無題08"));
+    EXPECT_EQ(s.Entry().drive, 'Q');
+    EXPECT_EQ(s.Entry().mode, 0);
+    EXPECT_EQ(d.Catalogue().GroupName(5), std::string(254, 'n'));
+    EXPECT_EQ(d.Catalogue().GroupName(6),
+              std::string(254, 'm'));  // cut, and the layout stays whole
+    EXPECT_EQ(d.Catalogue().GroupName(7), J("無題08"));
 }
 
 TEST_F(CatalogueTest, SeparatorAndSemicolonLinesMayHoldAnything) {
@@ -110,9 +110,9 @@ TEST_F(CatalogueTest, SeparatorAndSemicolonLinesMayHoldAnything) {
     text.replace(at, 1, "; a comment");
     InstallSample();
     WriteFile(Ini(), text);
-    ToviDoc& d = Open();
-    EXPECT_EQ(U(d.Slot(0, 0).Title()), "ソフト表示");
-    EXPECT_EQ(d.Slot(0, 3).Drive(), 'E');
+    Document& d = Open();
+    EXPECT_EQ(U(d.Catalogue().Slot(0, 0).Title()), "ソフト表示");
+    EXPECT_EQ(d.Catalogue().Slot(0, 3).Entry().drive, 'E');
 }
 
 TEST_F(CatalogueTest, AShortOrOldLayoutFileReadsAsFarAsItGoes) {
@@ -120,23 +120,23 @@ TEST_F(CatalogueTest, AShortOrOldLayoutFileReadsAsFarAsItGoes) {
     std::string text = "old header\n[00]----------------------\nOld\n/x/old\n\nR\n1\n";
     WriteFile(Ini(), text);
     WriteFile(folder / "Old.Log", "");  // an empty name makes the program folder the group folder
-    ToviDoc& d = Open();
-    EXPECT_EQ(d.GroupName(0), "");
-    EXPECT_EQ(d.Slot(0, 0).Title(), "Old");
-    EXPECT_EQ(d.Slot(0, 0).Mode(), 1);
-    EXPECT_FALSE(d.Slot(0, 1).IsRegistered());
-    EXPECT_FALSE(d.Slot(7, 14).IsRegistered());
+    Document& d = Open();
+    EXPECT_EQ(d.Catalogue().GroupName(0), "");
+    EXPECT_EQ(d.Catalogue().Slot(0, 0).Title(), "Old");
+    EXPECT_EQ(d.Catalogue().Slot(0, 0).Entry().mode, 1);
+    EXPECT_FALSE(d.Catalogue().Slot(0, 1).IsRegistered());
+    EXPECT_FALSE(d.Catalogue().Slot(7, 14).IsRegistered());
 }
 
 TEST_F(CatalogueTest, AnUnreadableFileStartsEmptyAndIsNeverOverwritten) {
     MakeDir(Ini());  // exists, but cannot be opened as a file
-    ToviDoc& d = Open();
+    Document& d = Open();
     EXPECT_EQ(
         env.prompter.Take(),
         std::vector<std::string>{"[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
-    EXPECT_EQ(d.GroupName(0), "");
-    EXPECT_EQ(d.GroupFolder(0), "");
-    EXPECT_TRUE(d.SettingsUnreadable());
+    EXPECT_EQ(d.Catalogue().GroupName(0), "");
+    EXPECT_EQ(d.Catalogue().GroupFolder(0), "");
+    EXPECT_FALSE(d.Settings().SaveAfterChange()) << "not after a command either";
     Close();
     auto said = env.prompter.Take();
     ASSERT_EQ(said.size(), 1u);
@@ -147,11 +147,10 @@ TEST_F(CatalogueTest, AnUnreadableFileStartsEmptyAndIsNeverOverwritten) {
 TEST_F(CatalogueTest, ASettingsFileThatIsAFifoIsUnreadableAndNothingWaitsOnIt) {
     ASSERT_EQ(mkfifo(Ini().c_str(), 0644), 0);
     alarm(20);  // a launcher waiting on the FIFO ends the test run
-    ToviDoc& d = Open();
+    Open();
     EXPECT_EQ(
         env.prompter.Take(),
         std::vector<std::string>{"[Tovi.ini]ファイルが異常です. \n\nメニューを初期化します."});
-    EXPECT_TRUE(d.SettingsUnreadable());
     Close();
     alarm(0);
     EXPECT_EQ(env.prompter.Take().size(), 1u) << "the save is withheld";
@@ -160,17 +159,17 @@ TEST_F(CatalogueTest, ASettingsFileThatIsAFifoIsUnreadableAndNothingWaitsOnIt) {
 
 TEST_F(CatalogueTest, InAFolderTheUserMayNotWriteTheSettingsAreRewrittenInPlaceSaidOnce) {
     InstallSample();
-    ToviDoc& d = Open();
+    Document& d = Open();
     chmod(folder.Path().c_str(), 0555);
     OrdinaryUser user;
-    d.SetGroupName(5, J("変更後"));
-    EXPECT_TRUE(d.SaveAfterChange());
+    d.Catalogue().SetGroupName(5, J("変更後"));
+    EXPECT_TRUE(d.Settings().SaveAfterChange());
     EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{"設定ファイルを安全な方法で保存できなかったため, "
                                        "[Tovi.ini]を直接書き換えて保存しました.\n\n"
                                        "[Tovi.ini]のあるフォルダに書き込めるか確認してください."});
     EXPECT_NE(ReadFile(Ini()).find(J("@変更後\n")), std::string::npos);
-    d.SetGroupName(6, J("終了時"));
+    d.Catalogue().SetGroupName(6, J("終了時"));
     Close();
     EXPECT_TRUE(env.prompter.Take().empty()) << "once a run is enough";
     EXPECT_NE(ReadFile(Ini()).find(J("@終了時\n")), std::string::npos);
@@ -200,10 +199,10 @@ TEST_F(CatalogueTest, ACrashDuringTheSaveLeavesTheOldFileWhole) {
     // A large catalogue, then the process is killed by the file-size limit in the middle of
     // writing it: the real save code, really interrupted.
     auto saveUnderALimit = [this] {
-        ToviDoc& d = Open();
+        Document& d = Open();
         for (int g = 0; g < kGroupCount; ++g)
             for (int s = 0; s < kSlotsPerGroup; ++s)
-                d.Slot(g, s).RestoreEntry(
+                d.Catalogue().Slot(g, s).RestoreEntry(
                     SlotEntry{std::string(200, 't'), std::string(250, 'e'), {}, kNoDrive, 0});
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = 4096;

@@ -9,13 +9,14 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "launcher/catalogue/document.h"
 #include "launcher/charts/group_chart.h"
 #include "launcher/charts/month_chart.h"
 #include "launcher/charts/play_charts_on_demand.h"
+#include "launcher/view/catalogue_played_games.h"
 #include "platform/fake/fake_file_chooser.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/catalogue_writer.h"
-#include "tests/support/window/doc_played_games.h"
 
 namespace tovi::test {
 namespace {
@@ -92,8 +93,8 @@ protected:
     TempFolder folder;
     TestEnv env;
     bool prepared = Prepare();
-    std::unique_ptr<ToviDoc> doc = std::make_unique<ToviDoc>(env.services, folder.Executable());
-    DocPlayedGames games{*doc};
+    std::unique_ptr<Document> doc = std::make_unique<Document>(env.services, folder.Executable());
+    CataloguePlayedGames games{doc->Catalogue()};
     platform::FakeFileChooser chooser;
     PlayChartWindow window{games, env.services, chooser};
 };
@@ -147,7 +148,7 @@ TEST_F(PlayChartWindowTest, APlayRecordedWhileOpenAppearsAtOnce) {
     OpenOn(0, 0);
     window.PlayStarted();
     EXPECT_FALSE(window.CsvButton()->isEnabled());  // no file dialog while the play should end
-    GameSlot& slot = doc->Slot(0, 0);
+    GameSlot& slot = doc->Catalogue().Slot(0, 0);
     ASSERT_EQ(slot.RecordPlay({20, 0, 0, 2003, 1, 14, 0}, {22, 0, 0, 2003, 1, 14, 0}, {2, 0, 0}),
               AppendResult::Written);
     window.PlayRecorded();
@@ -185,8 +186,8 @@ TEST_F(PlayChartWindowTest, TheCsvButtonWritesTheGamesPlaysByteForByte) {
     WriteFile(folder / "ＲＰＧ/星の海の物語.Log",
               "2026-10-31,023:30:00\n2026-11-01,000:45:10\n001:15:10\n001:15:10\n001\n"
               "2026-11-02,013:00:00\n2026-11-02,013:25:00\n000:25:00\n001:40:10\n002\n");
-    doc = std::make_unique<ToviDoc>(env.services, folder.Executable());
-    games = DocPlayedGames(*doc);
+    doc = std::make_unique<Document>(env.services, folder.Executable());
+    games = CataloguePlayedGames(doc->Catalogue());
     OpenOn(0, 1);
     std::string out = folder / "書き出し.csv";
     const std::string csv =
@@ -224,8 +225,8 @@ TEST(PlayChartsOnDemand, NothingIsMadeUntilOpenedAndTheWindowGoesWithItsFrame) {
     TempFolder folder;
     TestEnv env;
     WriteCatalogue(folder, kGames);
-    ToviDoc doc(env.services, folder.Executable());
-    DocPlayedGames games(doc);
+    Document doc(env.services, folder.Executable());
+    CataloguePlayedGames games(doc.Catalogue());
     platform::FakeFileChooser chooser;
     auto frame = std::make_unique<QWidget>();
     PlayChartsOnDemand charts(games, env.services, chooser, frame.get());

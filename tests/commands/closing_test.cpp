@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QTest>
 #include <csignal>
 
-#include "launcher/res/command_ids.h"
 #include "launcher/shell/termination_signals.h"
 #include "launcher/shell/tovi_app.h"
+#include "launcher/view/game_button.h"
 #include "tests/support/window/command_harness.h"
 
 namespace tovi::test {
@@ -21,16 +22,17 @@ TEST_F(Closing, TheSessionsEndDuringAnAutoWaitIsRefusedSavesAndThePlayIsStillRec
     WriteGame("sleep 1");
     WriteCatalogue(folder, {{0, 0, "ゲームA", "", {60}}});
     ToviApp app(env.services, folder.Executable(), &services);
-    TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
+    TerminationSignals endOfSession([&app] { app.EndSession(); });
     ASSERT_TRUE(endOfSession.Active());
-    ASSERT_TRUE(app.InitInstance());
-    ToviView* appView = app.View();
-    app.Document()->SetGroupName(7, J("保存確認"));  // shows whether the catalogue was saved
+    ASSERT_TRUE(app.Start());
+    LauncherWindow* appWindow = app.Window();
+    // Shows whether the catalogue was saved.
+    app.Document()->Catalogue().SetGroupName(7, J("保存確認"));
 
     bool seen = false, stillWaiting = false;
     During(
         [&] {
-            ASSERT_TRUE(appView->InAutoWait());
+            ASSERT_TRUE(appWindow->PlayInProgress());
             ASSERT_EQ(std::raise(SIGTERM), 0);
             QTest::qWait(100);
             EXPECT_EQ(env.prompter.Take(),
@@ -38,17 +40,20 @@ TEST_F(Closing, TheSessionsEndDuringAnAutoWaitIsRefusedSavesAndThePlayIsStillRec
                           "ゲームがまだ実行中です．\nゲームを終了してから閉じてください．"});
             EXPECT_NE(ReadFile(folder / "Tovi.ini").find(J("@保存確認\n")), std::string::npos);
             EXPECT_NE(app.Document(), nullptr);
-            EXPECT_TRUE(app.Frame()->isVisible());
-            stillWaiting = appView->InAutoWait();
+            EXPECT_TRUE(appWindow->isVisible());
+            stillWaiting = appWindow->PlayInProgress();
         },
         seen);
-    appView->OnCommand(res::ID_GAME_PLAY);
+    // Chosen and played.
+    QWidget* button = appWindow->findChild<GameButton*>("gameButton0");
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     EXPECT_TRUE(seen);
     EXPECT_TRUE(stillWaiting);
-    EXPECT_EQ(app.Document()->Slot(0, 0).PlayCount(), 2) << "the play was recorded";
+    EXPECT_EQ(app.Document()->Catalogue().Slot(0, 0).PlayCount(), 2) << "the play was recorded";
 
     // The game has ended: the launcher ends the normal way again.
-    app.Frame()->FindCommand(res::ID_APP_EXIT)->trigger();
+    appWindow->findChild<QAction*>("exit")->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.Document() == nullptr; }, 5000));
     EXPECT_TRUE(env.prompter.Take().empty());
 }

@@ -16,69 +16,69 @@ namespace {
 TEST_F(GroupCommands, ANewGroupKeepsTheOldInItsFileAndLoadingTheFileBringsItBack) {
     Open({{0, 1, "ゲームA", "a.ico", {60, 30}}}, {"A"});
     {
-        NameScript dialog({[&](GroupNameDlg& d) {
+        NameScript dialog({[&](GroupNameDialog& d) {
             EXPECT_EQ(d.windowTitle(), "グループ設定");
             EXPECT_EQ(d.NameEdit()->text(), "");
             Enter(d, "B");
         }});
-        EXPECT_TRUE(Choose(res::ID_GROUP_NEW));
+        EXPECT_TRUE(Choose("newGroup"));
     }
     EXPECT_EQ(ReadFile(Tvg("A")), GroupBlock(folder, "A", {{0, 1, "ゲームA", "a.ico", {}}}));
     EXPECT_TRUE(Exists(LogIn("A", "ゲームA"))) << "the old group's folder stays";
     EXPECT_TRUE(std::filesystem::is_empty(folder / "B"));
     EXPECT_EQ(TabText(0), "B");
-    EXPECT_EQ(view->TitleFieldAt(1)->text(), "");
+    EXPECT_EQ(Title(1)->text(), "");
     EXPECT_EQ(ReadFile(folder / "Tovi.ini").substr(0, 3), "@B\n");
 
     chooser.Answer({Tvg("A")});
-    EXPECT_TRUE(Choose(res::ID_GROUP_LOAD));
+    EXPECT_TRUE(Choose("loadGroup"));
     platform::OpenFileRequest groupFiles{
         folder.Path() + "/", "tvg", {{J("Tvgﾌｧｲﾙ(*.tvg)"), {"*.tvg"}}}};
     EXPECT_EQ(chooser.TakeRequests(), std::vector{groupFiles});
     EXPECT_EQ(ReadFile(Tvg("B")), GroupBlock(folder, "B", {}));
     EXPECT_EQ(TabText(0), "A");
-    EXPECT_EQ(view->TitleFieldAt(1)->text(), "ゲームA");
-    EXPECT_NE(view->GameButtonAt(1)->Icon(), nullptr);
+    EXPECT_EQ(Title(1)->text(), "ゲームA");
+    EXPECT_NE(Button(1)->Icon(), nullptr);
     Click(1);
     EXPECT_EQ(Statistics()[3], "  2") << "the plays come from folder A";
-    EXPECT_EQ(doc->Slot(0, 1).Folder(), doc->GroupFolder(0));
+    EXPECT_EQ(Slot(0, 1).Folder(), doc->Catalogue().GroupFolder(0));
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
 TEST_F(GroupCommands, TheNameIsAskedUntilItIsFreeAndACancelStillLeavesTheGroupFile) {
     Open({{0, 1, "ゲームA", "", {60}}}, {"A", "B"});
     NameScript dialog({
-        [&](GroupNameDlg& d) { Enter(d, ""); },
-        [&](GroupNameDlg& d) {
+        [&](GroupNameDialog& d) { Enter(d, ""); },
+        [&](GroupNameDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{"グループ名を入力してください．"});
             Enter(d, "B");
         },
-        [&](GroupNameDlg& d) {
+        [&](GroupNameDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kGroupTaken});
             EXPECT_EQ(d.NameEdit()->text(), "B");
             Enter(d, "A");  // the group being replaced counts too
         },
-        [&](GroupNameDlg& d) {
+        [&](GroupNameDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kGroupTaken});
             Cancel(d);
         },
     });
-    EXPECT_TRUE(Choose(res::ID_GROUP_NEW));
+    EXPECT_TRUE(Choose("newGroup"));
     EXPECT_EQ(ReadFile(Tvg("A")), GroupBlock(folder, "A", {{0, 1, "ゲームA", "", {}}}));
     EXPECT_EQ(TabText(0), "A");
-    EXPECT_EQ(view->TitleFieldAt(1)->text(), "ゲームA");
+    EXPECT_EQ(Title(1)->text(), "ゲームA");
 }
 
 TEST_F(GroupCommands, ARenameFromTheTabsMenuMovesTheFolderAndTheNextPlayAppendsInsideIt) {
     Open({{1, 1, "ゲームA", "", {60}}}, {"A", "B"});
     ClickTab(1);
-    NameScript dialog({[&](GroupNameDlg& d) {
+    NameScript dialog({[&](GroupNameDialog& d) {
         EXPECT_EQ(d.NameEdit()->text(), "B");
         Enter(d, "改名");
     }});
     bool seen = false;
-    WhenPopup([](QMenu& popup) { ClickItem(popup, res::ID_GROUP_RENAME); }, seen);
-    RightClick(view->Tabs()->tabBar(), view->Tabs()->tabBar()->tabRect(1).center());
+    WhenPopup([](QMenu& popup) { ClickItem(popup, "renameGroup"); }, seen);
+    RightClick(TabBar(), TabBar()->tabRect(1).center());
     EXPECT_TRUE(seen);
     EXPECT_EQ(TabText(1), "改名");
     EXPECT_FALSE(Exists(folder / "B"));
@@ -96,13 +96,13 @@ TEST_F(GroupCommands, ItsOwnNameIsRefusedANameDifferingOnlyInCaseIsNot) {
     Open({{1, 1, "ゲームA", "", {60}}}, {"Alpha", "Beta"});
     ClickTab(1);
     NameScript dialog({
-        [&](GroupNameDlg& d) { d.OkButton()->click(); },
-        [&](GroupNameDlg& d) {
+        [&](GroupNameDialog& d) { d.OkButton()->click(); },
+        [&](GroupNameDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kGroupTaken});
             Enter(d, "ALPHA");
         },
     });
-    EXPECT_TRUE(Choose(res::ID_GROUP_RENAME));
+    EXPECT_TRUE(Choose("renameGroup"));
     EXPECT_EQ(TabText(1), "ALPHA");
     EXPECT_TRUE(Exists(LogIn("ALPHA", "ゲームA")));
     EXPECT_TRUE(Exists(folder / "Alpha"));
@@ -111,15 +111,15 @@ TEST_F(GroupCommands, ItsOwnNameIsRefusedANameDifferingOnlyInCaseIsNot) {
 TEST_F(GroupCommands, AFolderThatCannotBeMovedKeepsTheOldNameAndFolder) {
     Open({{0, 1, "ゲームA", "", {60}}}, {"A"});
     MakeDir(folder / "C");  // left over, no group's
-    std::string from = doc->GroupFolder(0);
-    NameScript dialog({[&](GroupNameDlg& d) { Enter(d, "C"); }});
-    EXPECT_TRUE(Choose(res::ID_GROUP_RENAME));
+    std::string from = doc->Catalogue().GroupFolder(0);
+    NameScript dialog({[&](GroupNameDialog& d) { Enter(d, "C"); }});
+    EXPECT_TRUE(Choose("renameGroup"));
     std::string to = folder.Path() + "//C";
     EXPECT_EQ(env.prompter.Take(), Texts{"【 A 】 のフォルダ名を変更できませんでした．\n\n" + from +
                                          "\n→ " + to + "\n" + std::strerror(EEXIST)});
     EXPECT_EQ(TabText(0), "A");
-    EXPECT_EQ(U(doc->GroupName(0)), "A");
-    EXPECT_EQ(doc->Slot(0, 1).Folder(), from);
+    EXPECT_EQ(U(doc->Catalogue().GroupName(0)), "A");
+    EXPECT_EQ(Slot(0, 1).Folder(), from);
     EXPECT_TRUE(Exists(LogIn("A", "ゲームA")));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "C"));
 }
@@ -127,24 +127,24 @@ TEST_F(GroupCommands, AFolderThatCannotBeMovedKeepsTheOldNameAndFolder) {
 TEST_F(GroupCommands, AGroupWithoutItsFolderIsRenamedAndGetsOne) {
     Open({{0, 1, "ゲームA", "", {}}}, {"A"});
     std::filesystem::remove_all(folder / "A");
-    NameScript dialog({[&](GroupNameDlg& d) { Enter(d, "D"); }});
-    EXPECT_TRUE(Choose(res::ID_GROUP_RENAME));
+    NameScript dialog({[&](GroupNameDialog& d) { Enter(d, "D"); }});
+    EXPECT_TRUE(Choose("renameGroup"));
     EXPECT_EQ(TabText(0), "D");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "D"));
-    EXPECT_EQ(doc->Slot(0, 1).Folder(), doc->GroupFolder(0));
+    EXPECT_EQ(Slot(0, 1).Folder(), doc->Catalogue().GroupFolder(0));
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
 TEST_F(GroupCommands, ANewGroupWhoseFolderCannotBeMadeLeavesTheGroupAsItWas) {
     Open({{0, 1, "ゲームA", "", {60}}}, {"A"});
     WriteFile(folder / "C", "a file where the folder would go");
-    NameScript dialog({[&](GroupNameDlg& d) { Enter(d, "C"); }});
-    EXPECT_TRUE(Choose(res::ID_GROUP_NEW));
+    NameScript dialog({[&](GroupNameDialog& d) { Enter(d, "C"); }});
+    EXPECT_TRUE(Choose("newGroup"));
     EXPECT_EQ(env.prompter.Take(), Texts{"【 C 】 のフォルダを作成できませんでした．\n\n" +
                                          folder.Path() + "//C\n" + std::strerror(EEXIST)});
     EXPECT_EQ(TabText(0), "A");
-    EXPECT_EQ(view->TitleFieldAt(1)->text(), "ゲームA");
-    EXPECT_EQ(doc->Slot(0, 1).PlayCount(), 1);
+    EXPECT_EQ(Title(1)->text(), "ゲームA");
+    EXPECT_EQ(Slot(0, 1).PlayCount(), 1);
 }
 
 }  // namespace

@@ -6,15 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "launcher/dialogs/group_name_dlg.h"
-#include "launcher/res/command_ids.h"
+#include "launcher/dialogs/group_name_dialog.h"
 #include "launcher/view/group_tab.h"
 #include "tests/support/window/command_harness.h"
 #include "tests/support/window/modal_script.h"
 
 namespace tovi::test {
 
-using NameScript = ModalScript<GroupNameDlg>;
+using NameScript = ModalScript<GroupNameDialog>;
 using Texts = std::vector<std::string>;
 
 inline constexpr const char* kGroupTaken = "このグループは既に読み込まれています.";
@@ -23,16 +22,16 @@ class GroupCommands : public CommandHarness {
 protected:
     void SetUp() override { WriteGame("exit 0"); }
     // The name typed into the dialog, and the dialog accepted.
-    static void Enter(GroupNameDlg& d, const std::string& name) {
+    static void Enter(GroupNameDialog& d, const std::string& name) {
         d.NameEdit()->setText(QString::fromStdString(name));
         d.OkButton()->click();
     }
-    static void Cancel(GroupNameDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }
+    static void Cancel(GroupNameDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }
     std::string Tvg(const std::string& name) const { return folder / (name + ".tvg"); }
     std::string LogIn(const std::string& group, const std::string& title) const {
         return folder / (group + "/" + title + ".Log");
     }
-    std::string TabText(int g) const { return view->Tabs()->ItemText(g).toStdString(); }
+    std::string TabText(int g) const { return Tabs()->TabText(g).toStdString(); }
 };
 
 }  // namespace tovi::test

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "group_fixture.h"
-#include "launcher/dialogs/game_register_dlg.h"
+#include "launcher/dialogs/game_register_dialog.h"
 #include "launcher/play/qt/playing_dialog.h"
 
 namespace tovi::test {
@@ -26,12 +26,12 @@ TEST_P(LoadingRefused, BeforeAnythingIsCleared) {
     Open({{0, 1, "ゲームA", "", {60}}}, {"A", "B"});
     WriteFile(Tvg(GetParam().file), GroupBlock(folder, GetParam().group, {{0, 2, "X", "", {}}}));
     chooser.Answer({Tvg(GetParam().file)});
-    EXPECT_TRUE(Choose(res::ID_GROUP_LOAD));
+    EXPECT_TRUE(Choose("loadGroup"));
     EXPECT_EQ(env.prompter.Take(), Texts{kGroupTaken});
     EXPECT_EQ(TabText(0), "A");
-    EXPECT_EQ(view->TitleFieldAt(1)->text(), "ゲームA");
-    EXPECT_EQ(view->TitleFieldAt(2)->text(), "");
-    EXPECT_EQ(doc->Slot(0, 1).PlayCount(), 1);
+    EXPECT_EQ(Title(1)->text(), "ゲームA");
+    EXPECT_EQ(Title(2)->text(), "");
+    EXPECT_EQ(Slot(0, 1).PlayCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadingRefused,
@@ -45,9 +45,9 @@ TEST_F(GroupCommands, AFileNamingTheTabsOwnGroupLoads) {
     WriteFile(Tvg("A copy"), GroupBlock(folder, "A", {{0, 2, "X", "", {}}}));
     WriteFile(LogIn("A", "X"), "");
     chooser.Answer({Tvg("A copy")});
-    EXPECT_TRUE(Choose(res::ID_GROUP_LOAD));
+    EXPECT_TRUE(Choose("loadGroup"));
     EXPECT_EQ(TabText(0), "A");
-    EXPECT_EQ(view->TitleFieldAt(2)->text(), "X");
+    EXPECT_EQ(Title(2)->text(), "X");
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
@@ -57,7 +57,7 @@ TEST_F(GroupCommands, ACraftedGroupFileReachesNothingOutsideTheProgramFolder) {
     Open({}, {"A"});
     WriteFile(folder / "crafted.tvg", GroupBlock(folder, escape, {{0, 0, escape, escape, {}}}));
     chooser.Answer({folder / "crafted.tvg"});
-    EXPECT_TRUE(Choose(res::ID_GROUP_LOAD));
+    EXPECT_TRUE(Choose("loadGroup"));
     // The names are kept, but no path is made of them: the game's log is not found.
     EXPECT_EQ(TabText(0), escape);
     EXPECT_EQ(
@@ -72,8 +72,8 @@ TEST_F(GroupCommands, ACraftedGroupFileReachesNothingOutsideTheProgramFolder) {
     EXPECT_EQ(env.prompter.Take(),
               Texts{"申し訳ございません．\n\n【 " + escape + " 】の履歴の記録に失敗しました."});
     {
-        NameScript dialog({[&](GroupNameDlg& d) { Cancel(d); }});
-        EXPECT_TRUE(Choose(res::ID_GROUP_NEW));  // its group file would be written outside
+        NameScript dialog({[&](GroupNameDialog& d) { Cancel(d); }});
+        EXPECT_TRUE(Choose("newGroup"));  // its group file would be written outside
     }
     std::string parent = std::filesystem::path(folder.Path()).parent_path().string();
     for (const char* suffix : {"", ".tvg", ".Log"})
@@ -82,22 +82,21 @@ TEST_F(GroupCommands, ACraftedGroupFileReachesNothingOutsideTheProgramFolder) {
 
 // A manual play holds the window in its dialog and an Auto-mode play keeps it live: either
 // way the commands, however reached, show no dialog and change nothing.
-class DuringAPlay : public GroupCommands, public ::testing::WithParamInterface<int> {};
+class DuringAPlay : public GroupCommands, public ::testing::WithParamInterface<PlayMode> {};
 
 TEST_P(DuringAPlay, NoRegistrationOrGroupCommandActs) {
     WriteGame("sleep 0.5");
     Open({{0, 1, "ゲームA", "", {60}}}, {"A"});
-    doc->Slot(0, 1).SetMode(GetParam());
+    Slot(0, 1).SetMode(GetParam());
     Click(1);
     NameScript names({});
-    ModalScript<GameRegisterDlg> registration({});
+    ModalScript<GameRegisterDialog> registration({});
     bool seen = false;
     During(
         [&] {
-            ASSERT_TRUE(view->PlayInProgress());
-            for (int id : {res::ID_GAME_REGISTER, res::ID_GROUP_NEW, res::ID_GROUP_RENAME,
-                           res::ID_GROUP_LOAD})
-                view->OnCommand(id);
+            ASSERT_TRUE(window->PlayInProgress());
+            for (const char* action : {"register", "newGroup", "renameGroup", "loadGroup"})
+                Action(action)->trigger();
             if (auto* playing = dynamic_cast<PlayingDialog*>(QApplication::activeModalWidget()))
                 playing->findChild<QPushButton*>()->click();
         },
@@ -110,8 +109,10 @@ TEST_P(DuringAPlay, NoRegistrationOrGroupCommandActs) {
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DuringAPlay, ::testing::Values(0, 1),
-                         [](const auto& test) { return test.param ? "Auto" : "Manual"; });
+INSTANTIATE_TEST_SUITE_P(Modes, DuringAPlay, ::testing::Values(PlayMode::Manual, PlayMode::Auto),
+                         [](const auto& test) {
+                             return test.param == PlayMode::Auto ? "Auto" : "Manual";
+                         });
 
 }  // namespace
 }  // namespace tovi::test

@@ -25,9 +25,9 @@ TEST_P(GroupNameLimit, IsRefusedWhereItIsTyped) {
     std::string name = c.text;
     if (c.padTo > name.size()) name.append(c.padTo - name.size(), 'x');
     Open({{0, 1, "ゲームA", "", {60}}}, {"A"});
-    std::vector<NameScript::Act> acts{[&](GroupNameDlg& d) { Enter(d, name); }};
+    std::vector<NameScript::Act> acts{[&](GroupNameDialog& d) { Enter(d, name); }};
     if (c.refusal) {
-        acts.push_back([&](GroupNameDlg& d) {
+        acts.push_back([&](GroupNameDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{c.refusal});
             EXPECT_EQ(d.NameEdit()->text().toStdString(), name);
             Cancel(d);
@@ -35,14 +35,14 @@ TEST_P(GroupNameLimit, IsRefusedWhereItIsTyped) {
     }
     {
         NameScript dialog(acts);
-        EXPECT_TRUE(Choose(res::ID_GROUP_RENAME));
+        EXPECT_TRUE(Choose("renameGroup"));
     }
     EXPECT_EQ(TabText(0), c.refusal ? "A" : name);
     EXPECT_EQ(Exists(LogIn("A", "ゲームA")), c.refusal != nullptr);
     if (c.refusal) return;
     // The folder moved under the name, and the group file fits beside it.
     EXPECT_TRUE(Exists(LogIn(name, "ゲームA")));
-    EXPECT_TRUE(doc->ExportGroup(0));
+    EXPECT_TRUE(doc->GroupFiles().Export(0));
     EXPECT_TRUE(Exists(Tvg(name)));
 }
 

@@ -15,7 +15,6 @@
 #include <functional>
 
 #include "launcher/dialogs/install_drive_dialog.h"
-#include "launcher/res/command_ids.h"
 #include "platform/qt/dialog_units.h"
 #include "tests/support/window/command_harness.h"
 
@@ -46,7 +45,7 @@ protected:
             act(*dialog);
             if (dialog->isVisible()) dialog->reject();
         });
-        EXPECT_TRUE(Choose(res::ID_OPTION_INSTALL));
+        EXPECT_TRUE(Choose("installSupport"));
         return seen;
     }
     static void ChooseDrive(InstallDriveDialog& dialog, int index) {
@@ -119,17 +118,17 @@ TEST_F(InstallCommand, ACancelledDiscPromptLeavesTheTrayOpenAndTheLauncherInItsF
 }
 
 TEST_F(InstallCommand, HelpOpensTheTextBesideTheProgramFromAnyWorkingFolder) {
-    EXPECT_TRUE(Choose(res::ID_HELP));
+    EXPECT_TRUE(Choose("help"));
     EXPECT_EQ(env.prompter.Take(), Texts{"[Tovi.txt]が見つかりません．"});
     EXPECT_TRUE(opener.TakeOpened().empty());
 
     WriteFile(folder / "Tovi.txt", "");
     WriteFile(media / "Tovi.txt", "");
-    EXPECT_TRUE(Choose(res::ID_HELP));
+    EXPECT_TRUE(Choose("help"));
     EXPECT_EQ(opener.TakeOpened(), (std::vector<Opened>{{folder / "Tovi.txt", ""}}));
 
     opener.FailOpens();
-    EXPECT_TRUE(Choose(res::ID_HELP));
+    EXPECT_TRUE(Choose("help"));
     EXPECT_EQ(env.prompter.Take(), Texts{"[Tovi.txt]を開けませんでした．"});
 }
 

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "launcher/play/play_journal.h"
-#include "launcher/res/command_ids.h"
 #include "launcher/shell/tovi_app.h"
 #include "launcher/view/group_tab.h"
 #include "launcher/view/title_field.h"
@@ -26,8 +25,8 @@ protected:
         pid_t launcher = fork();
         if (launcher == 0) {
             GameSlot slot(env.services);
-            slot.RestoreEntry(doc->Slot(1, 3).Entry());
-            slot.SetFolder(doc->GroupFolder(1));
+            slot.RestoreEntry(Slot(1, 3).Entry());
+            slot.SetFolder(doc->Catalogue().GroupFolder(1));
             slot.LoadHistory();
             GamePlay dying(services, Journal());
             if (!dying.StartPlay(slot, PlaySite{1, 3})) _exit(1);
@@ -46,21 +45,21 @@ TEST_F(LastPlayWindow, ARunningGameIsTakenUpWithItsGroupAndSlotShown) {
     bool seen = false;
     During(
         [&] {
-            EXPECT_TRUE(view->InAutoWait());
-            EXPECT_EQ(doc->CurrentGroup(), 1);
-            EXPECT_EQ(doc->CurrentSlotIndex(), 3);
-            EXPECT_EQ(view->Tabs()->GetCurSel(), 1);
+            EXPECT_TRUE(window->PlayInProgress());
+            EXPECT_EQ(form->ChosenGroup(), 1);
+            EXPECT_EQ(form->ChosenSlot(), 3);
+            EXPECT_EQ(Tabs()->CurrentIndex(), 1);
             EXPECT_EQ(CheckedButton(), 3);
-            EXPECT_EQ(StyleOf(3), TitleField::Style::Selected);
+            EXPECT_EQ(StyleOf(3), TitleField::Style::Chosen);
             EXPECT_EQ(Statistics()[3], "  1");
             EXPECT_EQ(MenuBar(), "");  // nothing may act while the game is played
             WriteFile(folder / "go", "");
         },
         seen, 200);
-    view->TakeUpLastPlay();
+    window->TakeUpLastPlay();
     EXPECT_TRUE(seen);
-    EXPECT_FALSE(view->PlayInProgress());
-    EXPECT_EQ(doc->Slot(1, 3).PlayCount(), 2);
+    EXPECT_FALSE(window->PlayInProgress());
+    EXPECT_EQ(Slot(1, 3).PlayCount(), 2);
     EXPECT_EQ(Statistics()[3], "  2");
     EXPECT_FALSE(Exists(Journal()));
     EXPECT_EQ(Runs(), 1) << "the game was not started again";
@@ -75,8 +74,8 @@ TEST_F(LastPlayWindow, APlayStartedBeforeTheLookHasTheLeftOverPlayRecordedFirst)
     PlayJournal left;
     left.group = 1;
     left.slot = 3;
-    left.title = doc->Slot(1, 3).Title();
-    left.logPath = doc->Slot(1, 3).LogPath().value_or("");
+    left.title = Slot(1, 3).Title();
+    left.logPath = Slot(1, 3).LogPath().value_or("");
     left.start = DateTimeStamp{2, 50, 0, 2024, 10, 27, 0};
     left.steadyStart = 1'000'000'000;
     left.waitsForGame = true;
@@ -85,25 +84,25 @@ TEST_F(LastPlayWindow, APlayStartedBeforeTheLookHasTheLeftOverPlayRecordedFirst)
                              platform::FormatKeeperNote({game, 1730001000, 61'000'000'000}));
     Click(0);
     Click(0);  // plays ゲームA before the window's own look at the journal has come
-    EXPECT_EQ(doc->Slot(1, 3).PlayCount(), 2) << "the left-over play";
-    EXPECT_EQ(doc->Slot(0, 0).PlayCount(), 2) << "the new play";
+    EXPECT_EQ(Slot(1, 3).PlayCount(), 2) << "the left-over play";
+    EXPECT_EQ(Slot(0, 0).PlayCount(), 2) << "the new play";
     EXPECT_EQ(env.prompter.Take().size(), 1u);  // the left-over play was recorded
     EXPECT_FALSE(Exists(Journal()));
-    view->TakeUpLastPlay();  // the window's own look comes later and finds nothing more
-    EXPECT_EQ(doc->Slot(1, 3).PlayCount(), 2);
+    window->TakeUpLastPlay();  // the window's own look comes later and finds nothing more
+    EXPECT_EQ(Slot(1, 3).PlayCount(), 2);
 }
 
 TEST_F(LastPlayWindow, TheLauncherLooksForTheLastPlayOnceItsWindowShows) {
     WriteCatalogue(folder, {{0, 0, "ゲームA", "", {60}}});
     WriteFile(Journal(), "damaged\n");
     ToviApp app(env.services, folder.Executable(), &services, &dialogs);
-    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.Start());
     EXPECT_TRUE(env.prompter.Take().empty()) << "not before the window";
     EXPECT_TRUE(QTest::qWaitFor([&] { return Exists(Journal() + ".bad"); }, 2000));
     EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{"前回のプレイの記録 [Tovi.play] が読めないため，"
                                        "[Tovi.play.bad] として残しました．"});
-    app.Frame()->close();
+    app.Window()->close();
     QTest::qWait(50);
 }
 

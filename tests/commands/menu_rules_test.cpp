@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "launcher/res/command_ids.h"
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
 #include "tests/support/window/command_harness.h"
@@ -25,41 +24,41 @@ TEST_F(MenuRules, SlotCommandsWaitForTheFirstClickCutAndPasteFollowTheClipboard)
     WriteGame("exit 0");
     Open({{0, 0, "ゲームA", "", {60}}});
     // Opened from the menu bar by a click, as the user does.
-    QAction* game = frame->menuBar()->actions()[res::kGamePopup];
-    QTest::mouseClick(frame->menuBar(), Qt::LeftButton, {},
-                      frame->menuBar()->actionGeometry(game).center());
-    EXPECT_TRUE(frame->GetSubMenu(res::kGamePopup)->isVisible());
-    frame->GetSubMenu(res::kGamePopup)->hide();
-    EXPECT_FALSE(frame->FindCommand(res::ID_GAME_PLAY)->isEnabled());
+    QAction* game = BarMenu("ゲーム(&G)")->menuAction();
+    QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
+                      window->menuBar()->actionGeometry(game).center());
+    EXPECT_TRUE(BarMenu("ゲーム(&G)")->isVisible());
+    BarMenu("ゲーム(&G)")->hide();
+    EXPECT_FALSE(Action("play")->isEnabled());
     EXPECT_EQ(MenuBar(), "exit new rename load cut");
 
     // Before any click, cut acts on slot 0 of the current group.
-    EXPECT_TRUE(Choose(res::ID_GAME_CUT));
-    EXPECT_EQ(doc->ClipboardFull(), true);
-    EXPECT_EQ(view->TitleFieldAt(0)->text(), "");
+    EXPECT_TRUE(Choose("cut"));
+    EXPECT_EQ(doc->Clipboard().Full(), true);
+    EXPECT_EQ(Title(0)->text(), "");
     EXPECT_EQ(MenuBar(), "exit new rename load paste");
 
     Click(3);
     EXPECT_EQ(MenuBar(), "exit new rename load play register init paste delete");
-    EXPECT_TRUE(Choose(res::ID_GAME_PASTE));
-    EXPECT_EQ(view->TitleFieldAt(3)->text(), "ゲームA");
+    EXPECT_TRUE(Choose("paste"));
+    EXPECT_EQ(Title(3)->text(), "ゲームA");
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
 }
 
 TEST_F(MenuRules, DuringAManualPlayTheSlotCommandsAndExitAreGray) {
     WriteGame("exit 0");
     Open({{0, 0, "ゲームA", "", {60}}});
-    doc->Slot(0, 0).SetMode(0);
+    Slot(0, 0).SetMode(PlayMode::Manual);
     Click(0);
     bool seen = false;
     During(
         [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            EXPECT_TRUE(view->IsPlaying());
+            EXPECT_EQ(StyleOf(0), TitleField::Style::Playing);
             EXPECT_EQ(MenuBar(), "new rename load cut");
             // Closing is refused too, and says why.
-            EXPECT_FALSE(frame->close());
+            EXPECT_FALSE(window->close());
             EXPECT_EQ(env.prompter.Take(),
                       std::vector<std::string>{
                           "ゲームがまだ実行中です．\nゲームを終了してから閉じてください．"});
@@ -68,7 +67,8 @@ TEST_F(MenuRules, DuringAManualPlayTheSlotCommandsAndExitAreGray) {
         seen);
     Click(0);
     EXPECT_TRUE(seen);
-    EXPECT_FALSE(view->IsPlaying());
+    EXPECT_FALSE(window->PlayInProgress());
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
 }
 
@@ -81,43 +81,44 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
     bool seen = false, stillWaiting = false;
     During(
         [&] {
-            ASSERT_TRUE(view->InAutoWait());
-            EXPECT_FALSE(view->IsPlaying());
+            ASSERT_TRUE(window->PlayInProgress());
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             EXPECT_EQ(MenuBar(), "");
-            EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
+            EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
 
             Click(4);  // neither selects nor plays
             Click(0);
             ClickTab(3);
-            EXPECT_EQ(doc->CurrentSlotIndex(), 0);
+            EXPECT_EQ(form->ChosenSlot(), 0);
             EXPECT_EQ(CheckedButton(), 0);
-            EXPECT_EQ(doc->CurrentGroup(), 0);
-            EXPECT_EQ(view->Tabs()->GetCurSel(), 0);
+            EXPECT_EQ(form->ChosenGroup(), 0);
+            EXPECT_EQ(Tabs()->CurrentIndex(), 0);
 
-            // Reached anyway, the commands refuse: no question, nothing changed.
-            for (int id : {res::ID_GAME_PLAY, res::ID_GAME_INIT, res::ID_GAME_DELETE,
-                           res::ID_GAME_CUT, res::ID_GAME_REGISTER})
-                frame->OnCommand(id);
+            // Triggered anyway, the actions do nothing: no question, nothing changed.
+            for (const char* action : {"play", "initialise", "delete", "cut", "register"})
+                Action(action)->trigger();
             EXPECT_TRUE(env.prompter.Take().empty());
-            EXPECT_EQ(doc->ClipboardFull(), false);
-            EXPECT_EQ(view->TitleFieldAt(0)->text(), "ゲームA");
+            EXPECT_EQ(doc->Clipboard().Full(), false);
+            EXPECT_EQ(Title(0)->text(), "ゲームA");
 
-            // The context menus show every item gray.
+            // The context menus show every item gray, by the same rules.
             bool popupSeen = false;
             WhenPopup([](QMenu& m) { EXPECT_EQ(EnabledItems(m), ""); }, popupSeen);
-            RightClick(view->GameButtonAt(4), QPoint(5, 5));
+            RightClick(Button(4), QPoint(5, 5));
             EXPECT_TRUE(popupSeen);
             WhenPopup([](QMenu& m) { EXPECT_EQ(EnabledItems(m), ""); }, popupSeen);
-            RightClick(view->Tabs(), QPoint(100, 100));
+            RightClick(Tabs(), QPoint(100, 100));
             EXPECT_TRUE(popupSeen);
-            EXPECT_EQ(doc->CurrentSlotIndex(), 0);
+            EXPECT_EQ(form->ChosenSlot(), 0);
 
-            EXPECT_FALSE(frame->close());
-            frame->OnCommand(res::ID_APP_EXIT);
-            EXPECT_TRUE(frame->isVisible());
-            EXPECT_EQ(env.prompter.Take(), std::vector<std::string>(2, kStillPlaying));
+            // The exit item is gray, and triggered anyway does nothing; closing says why not.
+            Action("exit")->trigger();
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(window->close());
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kStillPlaying});
             env.clock.Set(2024, 5, 1, 10, 0, 7);
-            stillWaiting = view->InAutoWait();
+            stillWaiting = window->PlayInProgress();
         },
         seen);
     env.clock.Set(2024, 5, 1, 10, 0, 0);
@@ -127,12 +128,12 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
     EXPECT_EQ(Runs(), 1) << "no second play started";
 
     // The game has ended: the play is shown and everything works again.
-    EXPECT_FALSE(view->PlayInProgress());
+    EXPECT_FALSE(window->PlayInProgress());
     EXPECT_EQ(Statistics(), QStringList({"  0:00:07", "  0:01:07", "  0:00:33", "  2"}));
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
     ClickTab(3);
-    EXPECT_EQ(doc->CurrentGroup(), 3);
-    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(form->ChosenGroup(), 3);
+    EXPECT_TRUE(window->close());
 }
 
 }  // namespace

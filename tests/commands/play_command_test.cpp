@@ -19,20 +19,20 @@ class PlayCommand : public CommandHarness {
 protected:
     // Opens the catalogue with one game in slot 0 of group 0, selected, and the frame left at
     // a size that does not fit the form.
-    void OpenOneGame(int mode) {
+    void OpenOneGame(PlayMode mode) {
         Open({{0, 0, "ゲームA", "", {60}}});
-        doc->Slot(0, 0).SetMode(mode);
+        Slot(0, 0).SetMode(mode);
         Click(0);
-        frame->SetFrameSize(misfit = frame->size() + QSize(40, 30));
+        window->setFixedSize(misfit = window->size() + QSize(40, 30));
         env.clock.Set(2024, 5, 1, 10, 0, 0);
     }
     std::string Log() const { return ReadFile(folder / (GroupName(0) + "/ゲームA.Log")); }
     // The frame holds the form exactly, and every control of it.
     void ExpectFitted() {
-        EXPECT_EQ(frame->size(), frame->FrameSizeFor(view->FormSize()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return view->size() == view->FormSize(); }));
-        for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            EXPECT_TRUE(view->rect().contains(child->geometry()))
+        EXPECT_EQ(window->size(), window->FrameSizeFor(form->FormSize()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->size() == form->FormSize(); }));
+        for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(form->rect().contains(child->geometry()))
                 << child->objectName().toStdString();
     }
     QSize misfit;
@@ -40,21 +40,21 @@ protected:
 
 TEST_F(PlayCommand, AnAutoPlayIsRecordedShownAndTheFrameRefitted) {
     WriteGame("exit 0");
-    OpenOneGame(1);
+    OpenOneGame(PlayMode::Auto);
     std::size_t logBefore = Log().size();
     Click(0);
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(Statistics(), QStringList({"  0:00:00", "  0:01:00", "  0:00:30", "  2"}));
     EXPECT_EQ(Rows().size(), 2);
     EXPECT_EQ(Log().size(), logBefore + 66);
-    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
     EXPECT_TRUE(env.prompter.Take().empty());
     ExpectFitted();
 }
 
 TEST_F(PlayCommand, AManualPlayShowsThePlayingStyleUntilTheButtonThenTheNewPlay) {
     WriteGame("exit 0");
-    OpenOneGame(0);
+    OpenOneGame(PlayMode::Manual);
     bool seen = false;
     During(
         [&] {
@@ -64,7 +64,7 @@ TEST_F(PlayCommand, AManualPlayShowsThePlayingStyleUntilTheButtonThenTheNewPlay)
             EXPECT_EQ(dialog->parentWidget(), nullptr);
             EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
             EXPECT_EQ(StyleOf(0), TitleField::Style::Playing);
-            EXPECT_TRUE(view->IsPlaying());
+            EXPECT_TRUE(window->PlayInProgress());
             // The game has long ended: the play lasts until the button all the same.
             env.clock.Set(2024, 5, 1, 10, 1, 5);
             dialog->findChild<QPushButton*>()->click();
@@ -73,14 +73,14 @@ TEST_F(PlayCommand, AManualPlayShowsThePlayingStyleUntilTheButtonThenTheNewPlay)
     Click(0);
     EXPECT_TRUE(seen);
     EXPECT_EQ(Runs(), 1);
-    EXPECT_FALSE(view->IsPlaying());
-    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
+    EXPECT_FALSE(window->PlayInProgress());
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
     EXPECT_EQ(Statistics(), QStringList({"  0:01:05", "  0:02:05", "  0:01:02", "  2"}));
     EXPECT_EQ(Rows().size(), 2);
     ExpectFitted();
 }
 
-class FailedStart : public PlayCommand, public ::testing::WithParamInterface<int> {};
+class FailedStart : public PlayCommand, public ::testing::WithParamInterface<PlayMode> {};
 
 TEST_P(FailedStart, RecordsNothingAndLeavesTheFrameAsItWas) {
     WriteGame("exit 0");
@@ -91,27 +91,28 @@ TEST_P(FailedStart, RecordsNothingAndLeavesTheFrameAsItWas) {
               std::vector<std::string>{
                   "申し訳ございません.\nプロセスの実行に失敗しました.\n　　　　<m(__)m>"});
     EXPECT_EQ(Statistics()[3], "  1");
-    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
-    EXPECT_FALSE(view->IsPlaying());
-    EXPECT_FALSE(view->PlayInProgress());
-    EXPECT_EQ(frame->size(), misfit);
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
+    EXPECT_FALSE(window->PlayInProgress());
+    EXPECT_EQ(window->size(), misfit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FailedStart, ::testing::Values(1, 0),
-                         [](const auto& test) { return test.param ? "Auto" : "Manual"; });
+INSTANTIATE_TEST_SUITE_P(Modes, FailedStart, ::testing::Values(PlayMode::Auto, PlayMode::Manual),
+                         [](const auto& test) {
+                             return test.param == PlayMode::Auto ? "Auto" : "Manual";
+                         });
 
 TEST_F(PlayCommand, ASecondClickOnASlotWithoutAProgramDoesNothing) {
     WriteGame("exit 0");
-    OpenOneGame(1);
-    SlotEntry noProgram = doc->Slot(0, 0).Entry();
+    OpenOneGame(PlayMode::Auto);
+    SlotEntry noProgram = Slot(0, 0).Entry();
     noProgram.programPath.clear();
-    doc->Slot(0, 0).RestoreEntry(noProgram);
+    Slot(0, 0).RestoreEntry(noProgram);
     Click(0);
-    EXPECT_EQ(view->Plays(), 1) << "the second click reached the play command";
+    EXPECT_EQ(PlaysAsked(), 1) << "the second click reached the play command";
     EXPECT_EQ(Runs(), 0);
     EXPECT_TRUE(env.prompter.Take().empty());
     EXPECT_EQ(Statistics()[3], "  1");
-    EXPECT_EQ(frame->size(), misfit);
+    EXPECT_EQ(window->size(), misfit);
 }
 
 }  // namespace

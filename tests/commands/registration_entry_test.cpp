@@ -28,9 +28,9 @@ TEST_P(ProgramText, IsAcceptedAndStoredWholeOnlyWhenItNamesAProgram) {
     Open();
     Click(0);
     std::vector<RegisterScript::Act> acts{
-        [&](GameRegisterDlg& d) { Enter(d, "ゲーム", text, "", "無", false); }};
+        [&](GameRegisterDialog& d) { Enter(d, "ゲーム", text, "", "無", false); }};
     if (!GetParam().accepted) {
-        acts.push_back([&](GameRegisterDlg& d) {
+        acts.push_back([&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kNoPath});
             EXPECT_EQ(d.ProgramEdit()->text(), Q(text));
             Cancel(d);
@@ -38,11 +38,11 @@ TEST_P(ProgramText, IsAcceptedAndStoredWholeOnlyWhenItNamesAProgram) {
     }
     {
         RegisterScript dialog(acts);
-        EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+        EXPECT_TRUE(Choose("register"));
     }
-    EXPECT_EQ(doc->Slot(0, 0).IsRegistered(), GetParam().accepted);
+    EXPECT_EQ(Slot(0, 0).IsRegistered(), GetParam().accepted);
     if (GetParam().accepted) {
-        EXPECT_EQ(doc->Slot(0, 0).ProgramPath(), J(text));
+        EXPECT_EQ(Slot(0, 0).ProgramPath(), J(text));
     }
 }
 
@@ -62,28 +62,28 @@ TEST_F(Registration, NoCdRomIsStoredAsRAndReopensSelectedAnEmptiedSlotOpensWithN
     Click(0);
     {
         RegisterScript dialog(
-            {[&](GameRegisterDlg& d) { Enter(d, "ゲームB", Game(), "", "無", false); }});
-        EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+            {[&](GameRegisterDialog& d) { Enter(d, "ゲームB", Game(), "", "無", false); }});
+        EXPECT_TRUE(Choose("register"));
     }
-    EXPECT_EQ(doc->Slot(0, 0).Drive(), 'R');
+    EXPECT_EQ(Slot(0, 0).Entry().drive, 'R');
     {
-        RegisterScript dialog({[&](GameRegisterDlg& d) {
+        RegisterScript dialog({[&](GameRegisterDialog& d) {
             EXPECT_EQ(d.DriveCombo()->currentIndex(), 14);
             EXPECT_EQ(d.DriveCombo()->currentText(), "無");
             Cancel(d);
         }});
-        EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+        EXPECT_TRUE(Choose("register"));
     }
     Click(5);
     env.prompter.Answer({true});
-    EXPECT_TRUE(Choose(res::ID_GAME_DELETE));
+    EXPECT_TRUE(Choose("delete"));
     EXPECT_EQ(env.prompter.Take(), Texts{"【 ゲームA 】 を削除してよろしいですか？"});
-    RegisterScript dialog({[&](GameRegisterDlg& d) {
+    RegisterScript dialog({[&](GameRegisterDialog& d) {
         EXPECT_EQ(d.DriveCombo()->currentIndex(), -1);
         EXPECT_EQ(d.DriveCombo()->currentText(), "");
         Cancel(d);
     }});
-    EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+    EXPECT_TRUE(Choose("register"));
 }
 
 TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
@@ -93,7 +93,7 @@ TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
     chooser.Answer({program, icon, std::nullopt});
     Open();
     Click(0);
-    RegisterScript dialog({[&](GameRegisterDlg& d) {
+    RegisterScript dialog({[&](GameRegisterDialog& d) {
         d.BrowseProgramButton()->click();
         EXPECT_EQ(d.ProgramEdit()->text(), Q(program));
         EXPECT_EQ(d.IconEdit()->text(), Q(program));
@@ -105,7 +105,7 @@ TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
         d.DriveCombo()->setCurrentIndex(14);
         d.OkButton()->click();
     }});
-    EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+    EXPECT_TRUE(Choose("register"));
     // Both start in the working folder, the program folder; programs are shown by their
     // permission first, and "*.exe" stays.
     platform::OpenFileRequest programFiles{
@@ -113,8 +113,8 @@ TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
     platform::OpenFileRequest icons{
         {}, "exe", {{J("ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)"), {"*.ico", "*.exe"}}}};
     EXPECT_EQ(chooser.TakeRequests(), (std::vector{programFiles, icons, icons}));
-    EXPECT_EQ(doc->Slot(0, 0).ProgramPath(), J(program));
-    EXPECT_EQ(doc->Slot(0, 0).IconPath(), J(icon));
+    EXPECT_EQ(Slot(0, 0).ProgramPath(), J(program));
+    EXPECT_EQ(Slot(0, 0).IconPath(), J(icon));
 }
 
 }  // namespace

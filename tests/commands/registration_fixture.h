@@ -11,15 +11,14 @@
 #include <filesystem>
 #include <map>
 
-#include "launcher/dialogs/game_register_dlg.h"
-#include "launcher/res/command_ids.h"
+#include "launcher/dialogs/game_register_dialog.h"
 #include "launcher/view/game_button.h"
 #include "tests/support/window/command_harness.h"
 #include "tests/support/window/modal_script.h"
 
 namespace tovi::test {
 
-using RegisterScript = ModalScript<GameRegisterDlg>;
+using RegisterScript = ModalScript<GameRegisterDialog>;
 using Texts = std::vector<std::string>;
 
 inline constexpr const char* kNoTitle = "タイトル名が入力されていません";
@@ -37,8 +36,7 @@ protected:
     }
     // The icon shown on a slot's button: the path it came from.
     std::string IconOf(int slot) const {
-        auto* icon =
-            dynamic_cast<const platform::FakeIcon*>(view->GameButtonAt(slot)->Icon().get());
+        auto* icon = dynamic_cast<const platform::FakeIcon*>(Button(slot)->Icon().get());
         return icon ? U(icon->Path()) : "<none>";
     }
     // Every file of the program folder with its content.
@@ -49,7 +47,7 @@ protected:
         return files;
     }
     // The dialog filled in as a user does, and accepted.
-    static void Enter(GameRegisterDlg& d, const std::string& title, const std::string& program,
+    static void Enter(GameRegisterDialog& d, const std::string& title, const std::string& program,
                       const std::string& icon, const QString& drive, bool autoMode) {
         d.TitleEdit()->setText(Q(title));
         d.ProgramEdit()->setText(Q(program));
@@ -58,7 +56,7 @@ protected:
         d.AutoBox()->setChecked(autoMode);
         d.OkButton()->click();
     }
-    static void Cancel(GameRegisterDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }
+    static void Cancel(GameRegisterDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }
 };
 
 }  // namespace tovi::test

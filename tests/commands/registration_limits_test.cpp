@@ -28,16 +28,16 @@ TEST_P(EntryLimit, IsRefusedWhereItIsTypedAndTheDialogReopensWithIt) {
     std::string title = c.field == Field::Title ? text : "ゲーム";
     std::string program = c.field == Field::Program ? text : Game();
     std::string icon = c.field == Field::Icon ? text : "";
-    QLineEdit* (GameRegisterDlg::*edit)() const =
-        c.field == Field::Title     ? &GameRegisterDlg::TitleEdit
-        : c.field == Field::Program ? &GameRegisterDlg::ProgramEdit
-                                    : &GameRegisterDlg::IconEdit;
+    QLineEdit* (GameRegisterDialog::*edit)() const =
+        c.field == Field::Title     ? &GameRegisterDialog::TitleEdit
+        : c.field == Field::Program ? &GameRegisterDialog::ProgramEdit
+                                    : &GameRegisterDialog::IconEdit;
     Open();
     Click(0);
     std::vector<RegisterScript::Act> acts{
-        [&](GameRegisterDlg& d) { Enter(d, title, program, icon, "無", false); }};
+        [&](GameRegisterDialog& d) { Enter(d, title, program, icon, "無", false); }};
     if (c.refusal) {
-        acts.push_back([&](GameRegisterDlg& d) {
+        acts.push_back([&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{c.refusal});
             EXPECT_EQ((d.*edit)()->text(), Q(text));
             Cancel(d);
@@ -45,9 +45,9 @@ TEST_P(EntryLimit, IsRefusedWhereItIsTypedAndTheDialogReopensWithIt) {
     }
     {
         RegisterScript dialog(acts);
-        EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+        EXPECT_TRUE(Choose("register"));
     }
-    const GameSlot& slot = doc->Slot(0, 0);
+    const GameSlot& slot = Slot(0, 0);
     ASSERT_EQ(slot.IsRegistered(), c.refusal == nullptr);
     if (c.refusal) return;
     EXPECT_EQ(slot.Title(), J(title));

@@ -9,22 +9,22 @@ namespace {
 TEST_F(Registration, ANewGameGetsAnEmptyLogShowsItsTitleAndIconAndPlays) {
     Open();
     Click(3);
-    RegisterScript dialog({[&](GameRegisterDlg& d) {
+    RegisterScript dialog({[&](GameRegisterDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Ｔｏｖｉ -ゲーム登録-");
         EXPECT_EQ(d.TitleEdit()->text(), "");
         EXPECT_EQ(d.DriveCombo()->currentIndex(), -1) << "an empty slot has no drive";
         EXPECT_FALSE(d.AutoBox()->isChecked());
         Enter(d, "新しいゲーム", Game(), "a.ico", "無", true);
     }});
-    EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+    EXPECT_TRUE(Choose("register"));
     EXPECT_TRUE(env.prompter.Take().empty());
-    EXPECT_EQ(view->TitleFieldAt(3)->text(), "新しいゲーム");
+    EXPECT_EQ(Title(3)->text(), "新しいゲーム");
     EXPECT_EQ(IconOf(3), "a.ico");
     EXPECT_EQ(ReadFile(LogOf("新しいゲーム")), "");
-    const GameSlot& slot = doc->Slot(0, 3);
+    const GameSlot& slot = Slot(0, 3);
     EXPECT_EQ(slot.ProgramPath(), J(Game()));
-    EXPECT_EQ(slot.Drive(), 'R');
-    EXPECT_EQ(slot.Mode(), 1);
+    EXPECT_EQ(slot.Entry().drive, 'R');
+    EXPECT_EQ(slot.Entry().mode, 1);
     // The catalogue on disk lists the game at once, beside its new log.
     EXPECT_NE(ReadFile(folder / "Tovi.ini").find(J("\n新しいゲーム\n")), std::string::npos);
 
@@ -43,7 +43,7 @@ TEST_P(Cancelling, LeavesTheSlotItsModeAndEveryFileAsTheyWere) {
     Open({{0, 2, "ゲームA", "a.ico", {60}}});
     Click(2);
     auto files = Files();
-    std::vector<RegisterScript::Act> acts{[&](GameRegisterDlg& d) {
+    std::vector<RegisterScript::Act> acts{[&](GameRegisterDialog& d) {
         EXPECT_EQ(d.TitleEdit()->text(), "ゲームA");
         EXPECT_EQ(d.ProgramEdit()->text(), Q(Game()));
         EXPECT_EQ(d.IconEdit()->text(), "a.ico");
@@ -56,19 +56,19 @@ TEST_P(Cancelling, LeavesTheSlotItsModeAndEveryFileAsTheyWere) {
         d.OkButton()->click();
     }};
     if (afterARefusal) {
-        acts.push_back([&](GameRegisterDlg& d) {
+        acts.push_back([&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kNoTitle});
             Cancel(d);
         });
     }
     {
         RegisterScript dialog(acts);
-        EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+        EXPECT_TRUE(Choose("register"));
     }
-    const GameSlot& slot = doc->Slot(0, 2);
+    const GameSlot& slot = Slot(0, 2);
     EXPECT_EQ(U(slot.Title()), "ゲームA");
     EXPECT_EQ(slot.IconPath(), "a.ico");
-    EXPECT_EQ(slot.Mode(), 1);
+    EXPECT_EQ(slot.Entry().mode, 1);
     EXPECT_EQ(Files(), files);
 }
 
@@ -81,43 +81,43 @@ TEST_F(Registration, TheChecksComeInTheirOrderAndTheDialogReopensWithTheEntry) {
     Open();
     Click(0);
     RegisterScript dialog({
-        [&](GameRegisterDlg& d) { d.OkButton()->click(); },
-        [&](GameRegisterDlg& d) {
+        [&](GameRegisterDialog& d) { d.OkButton()->click(); },
+        [&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kNoTitle});
             // Neither the program nor the drive would pass: the program is said first.
             Enter(d, "ゲームB", folder / "nothing.exe", "", "", false);
         },
-        [&](GameRegisterDlg& d) {
+        [&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kNoPath});
             EXPECT_EQ(d.TitleEdit()->text(), "ゲームB");
             EXPECT_EQ(d.ProgramEdit()->text(), Q(folder / "nothing.exe"));
             d.ProgramEdit()->setText(Q(Game()));
             d.OkButton()->click();  // no drive chosen
         },
-        [&](GameRegisterDlg& d) {
+        [&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kNotCdRom});
             QTest::keyClicks(d.DriveCombo()->lineEdit(), "z");  // no such entry
             EXPECT_EQ(d.DriveCombo()->currentText(), "Z") << "the field takes upper case";
             d.OkButton()->click();
         },
-        [&](GameRegisterDlg& d) {
+        [&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kNotCdRom});
             d.DriveCombo()->setEditText("E");  // a letter with no optical drive
             d.OkButton()->click();
         },
-        [&](GameRegisterDlg& d) {
+        [&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{kNotCdRom});
             d.DriveCombo()->setEditText("");
             QTest::keyClicks(d.DriveCombo()->lineEdit(), "d");
             d.OkButton()->click();
         },
     });
-    EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+    EXPECT_TRUE(Choose("register"));
     EXPECT_TRUE(env.prompter.Take().empty());
-    EXPECT_EQ(doc->Slot(0, 0).Drive(), 'D');
-    EXPECT_EQ(doc->Slot(0, 0).Mode(), 0);
+    EXPECT_EQ(Slot(0, 0).Entry().drive, 'D');
+    EXPECT_EQ(Slot(0, 0).Entry().mode, 0);
     // No icon given: the program's is used, and the program yields none of its own.
-    EXPECT_EQ(doc->Slot(0, 0).IconPath(), J(Game()));
+    EXPECT_EQ(Slot(0, 0).IconPath(), J(Game()));
     EXPECT_EQ(IconOf(0), "<stock>");
 }
 
@@ -126,17 +126,17 @@ TEST_F(Registration, AGameWhoseLogExistsIsRefusedAndTheLogLeftAsItIs) {
     WriteFile(LogOf("ゲームC"), "someone's plays");
     Click(0);
     RegisterScript dialog({
-        [&](GameRegisterDlg& d) { Enter(d, "ゲームC", Game(), "c.ico", "無", true); },
-        [&](GameRegisterDlg& d) {
+        [&](GameRegisterDialog& d) { Enter(d, "ゲームC", Game(), "c.ico", "無", true); },
+        [&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{"【 ゲームC 】 は既に存在します."});
             EXPECT_EQ(d.TitleEdit()->text(), "ゲームC");
             EXPECT_EQ(d.IconEdit()->text(), "c.ico");
             Cancel(d);
         },
     });
-    EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
-    EXPECT_FALSE(doc->Slot(0, 0).IsRegistered());
-    EXPECT_EQ(view->TitleFieldAt(0)->text(), "");
+    EXPECT_TRUE(Choose("register"));
+    EXPECT_FALSE(Slot(0, 0).IsRegistered());
+    EXPECT_EQ(Title(0)->text(), "");
     EXPECT_EQ(ReadFile(LogOf("ゲームC")), "someone's plays");
 }
 

@@ -13,13 +13,13 @@ TEST_F(Registration, ReRegisteringUnderTheSameTitleReplacesTheEntryAndTouchesNoF
     auto files = Files();
     std::string program = "\"" + Game() + "\" -window";
     RegisterScript dialog(
-        {[&](GameRegisterDlg& d) { Enter(d, "ゲームA", program, "b.ico", "E", false); }});
-    EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
-    const GameSlot& slot = doc->Slot(0, 2);
+        {[&](GameRegisterDialog& d) { Enter(d, "ゲームA", program, "b.ico", "E", false); }});
+    EXPECT_TRUE(Choose("register"));
+    const GameSlot& slot = Slot(0, 2);
     EXPECT_EQ(slot.ProgramPath(), J(program));
     EXPECT_EQ(slot.IconPath(), "b.ico");
-    EXPECT_EQ(slot.Drive(), 'E');
-    EXPECT_EQ(slot.Mode(), 0);
+    EXPECT_EQ(slot.Entry().drive, 'E');
+    EXPECT_EQ(slot.Entry().mode, 0);
     EXPECT_EQ(IconOf(2), "b.ico");
     EXPECT_EQ(Statistics()[3], "  2");
     EXPECT_EQ(Files(), files);
@@ -30,12 +30,12 @@ TEST_F(Registration, ANewTitleMovesTheLogAndKeepsThePlays) {
     Open({{0, 2, "ゲームA", "a.ico", {60, 30}}});
     Click(2);
     std::string log = ReadFile(LogOf("ゲームA"));
-    RegisterScript dialog({[&](GameRegisterDlg& d) {
+    RegisterScript dialog({[&](GameRegisterDialog& d) {
         d.TitleEdit()->setText("ゲームZ");
         d.OkButton()->click();
     }});
-    EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
-    EXPECT_EQ(view->TitleFieldAt(2)->text(), "ゲームZ");
+    EXPECT_TRUE(Choose("register"));
+    EXPECT_EQ(Title(2)->text(), "ゲームZ");
     EXPECT_FALSE(Exists(LogOf("ゲームA")));
     EXPECT_EQ(ReadFile(LogOf("ゲームZ")), log);
     EXPECT_EQ(Statistics()[3], "  2");
@@ -53,10 +53,10 @@ TEST_P(OntoAnExistingLog, YesStartsAgainAtNoPlaysAndNoKeepsTheTitleWhileTheRestC
     Click(2);
     env.prompter.Answer({yes});
     RegisterScript dialog(
-        {[&](GameRegisterDlg& d) { Enter(d, "ゲームZ", Game(), "z.ico", "無", true); }});
-    EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
+        {[&](GameRegisterDialog& d) { Enter(d, "ゲームZ", Game(), "z.ico", "無", true); }});
+    EXPECT_TRUE(Choose("register"));
     EXPECT_EQ(env.prompter.Take(), Texts{"【 ゲームZ 】 は既に存在します. 新規作成しますか？"});
-    EXPECT_EQ(view->TitleFieldAt(2)->text(), yes ? "ゲームZ" : "ゲームA");
+    EXPECT_EQ(Title(2)->text(), yes ? "ゲームZ" : "ゲームA");
     EXPECT_EQ(Statistics()[3], yes ? "***" : "  2");
     EXPECT_EQ(IconOf(2), "z.ico");
     EXPECT_EQ(ReadFile(LogOf("ゲームA")), log);

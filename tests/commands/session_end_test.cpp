@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,14 +15,13 @@
 #include <csignal>
 #include <functional>
 
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/document.h"
 #include "launcher/play/qt/playing_dialog.h"
-#include "launcher/res/command_ids.h"
-#include "launcher/shell/about_dlg.h"
-#include "launcher/shell/main_frame.h"
 #include "launcher/shell/termination_signals.h"
 #include "launcher/shell/tovi_app.h"
 #include "launcher/view/game_button.h"
+#include "launcher/view/launcher_window.h"
+#include "platform/qt/about_dialog.h"
 #include "platform/qt/qt_prompter.h"
 #include "tests/support/window/command_harness.h"
 
@@ -97,10 +97,13 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
     PlayServices play{shown, programs, processes, wait, drives, sleeper, prompt, busy};
     WriteGame("exit 0");
     ToviApp app(shown, folder.Executable(), &play);
-    TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
-    ASSERT_TRUE(app.InitInstance());
-    ToviDoc& catalogue = *app.Document();
+    TerminationSignals endOfSession([&app] { app.EndSession(); });
+    ASSERT_TRUE(app.Start());
+    Catalogue& catalogue = app.Document()->Catalogue();
     catalogue.SetGroupName(7, J("保存確認"));  // shows whether the catalogue was saved
+    LauncherWindow& appWindow = *app.Window();
+    auto* appForm = appWindow.findChild<LauncherForm*>();
+    auto action = [&appWindow](const char* name) { return appWindow.findChild<QAction*>(name); };
 
     std::string logB = folder / "グループ1/ゲームB.Log";
     std::vector<std::string> said;
@@ -108,17 +111,17 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
     switch (GetParam().up) {
         case Up::About: {
             WindowScript script({[](QWidget& w) {
-                EXPECT_NE(dynamic_cast<AboutDialog*>(&w), nullptr);
+                EXPECT_NE(dynamic_cast<platform::AboutDialog*>(&w), nullptr);
                 EndTheSession(w);
             }});
-            app.Frame()->OnCommand(res::ID_APP_ABOUT);
+            action("about")->trigger();
             EXPECT_EQ(script.Done(), steps);
             break;
         }
         case Up::Question: {
-            catalogue.SelectSlot(0);
+            appForm->ChooseSlot(0);
             WindowScript script({EndTheSession});
-            app.View()->OnCommand(res::ID_GAME_DELETE);
+            action("delete")->trigger();
             EXPECT_EQ(script.Done(), steps);
             said = {"【 ゲームA 】 を削除してよろしいですか？"};
             break;
@@ -126,7 +129,7 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
         case Up::Message: {
             // The game is deleted, but its log is gone already: the message says so.
             std::remove(logB.c_str());
-            catalogue.SelectSlot(1);
+            appForm->ChooseSlot(1);
             steps = 2;
             WindowScript script({[](QWidget& w) {
                                      auto* box = qobject_cast<QMessageBox*>(&w);
@@ -134,7 +137,7 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
                                      box->button(QMessageBox::Yes)->click();
                                  },
                                  EndTheSession});
-            app.View()->OnCommand(res::ID_GAME_DELETE);
+            action("delete")->trigger();
             EXPECT_EQ(script.Done(), steps);
             ASSERT_EQ(boxes.texts.size(), 2u);
             EXPECT_EQ(
@@ -145,7 +148,7 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
         }
         case Up::Popup: {
             WindowScript script({EndTheSession});
-            RightClick(app.View()->GameButtonAt(0), QPoint(5, 5));
+            RightClick(appWindow.findChild<GameButton*>("gameButton0"), QPoint(5, 5));
             EXPECT_EQ(script.Done(), steps);
             break;
         }
@@ -153,9 +156,9 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
         case Up::AfterAutoPlay: {
             // The play cannot be written to its log: the message comes once the play is over.
             chmod(logB.c_str(), 0444);
-            catalogue.SelectSlot(1);
+            appForm->ChooseSlot(1);
             bool manual = GetParam().up == Up::AfterManualPlay;
-            catalogue.Slot(0, 1).SetMode(manual ? 0 : 1);
+            catalogue.Slot(0, 1).SetMode(manual ? PlayMode::Manual : PlayMode::Auto);
             std::vector<std::function<void(QWidget&)>> acts{EndTheSession};
             if (manual)
                 acts.insert(acts.begin(), [](QWidget& w) {
@@ -165,7 +168,7 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
                 });
             steps = acts.size();
             WindowScript script(std::move(acts));
-            app.View()->OnCommand(res::ID_GAME_PLAY);
+            action("play")->trigger();
             EXPECT_EQ(script.Done(), steps);
             EXPECT_EQ(catalogue.Slot(0, 1).PlayCount(), 2) << "counted in memory";
             said = {"申し訳ございません．\n\n【 ゲームB 】の履歴の記録に失敗しました."};
@@ -174,7 +177,7 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
     }
     EXPECT_EQ(boxes.texts, said);
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.Document() == nullptr; }, 5000));
-    EXPECT_EQ(app.Frame(), nullptr);
+    EXPECT_EQ(app.Window(), nullptr);
     std::string ini = ReadFile(folder / "Tovi.ini");
     EXPECT_NE(ini.find(J("@保存確認\n")), std::string::npos);
     // What the window's command did before the end is on disk; a question closed so is a No.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QAction>
 #include <QImage>
 #include <chrono>
 #include <filesystem>
@@ -57,26 +58,27 @@ TEST_F(WineGame, ARegisteredWindowsGamePlaysUnderWineAndShowsItsOwnIcon) {
     platform::Services real{env.files, env.prompter, icons, clock};
     PlayServices realPlay{real, programs, processes, wait, drives, sleeper, prompt, busy};
     WriteCatalogue(folder, {});
-    ToviDoc catalogue(real, folder.Executable());
-    MainFrame window;
-    auto* shown = new ToviView(catalogue, &realPlay, &dialogs);
-    window.SetView(shown);
-    shown->OnInitialUpdate();
-    window.show();
+    Document catalogue(real, folder.Executable());
+    LauncherWindow shown(catalogue, &realPlay, &dialogs);
+    shown.show();
+    auto* button = shown.findChild<GameButton*>("gameButton0");
+    auto click = [button] {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
 
-    shown->OnGameButtonPressed(0, false);  // the first click selects the slot
+    click();  // the first click chooses the slot
     {
-        RegisterScript dialog({[&](GameRegisterDlg& d) {
+        RegisterScript dialog({[&](GameRegisterDialog& d) {
             Enter(d, "Wineゲーム", "C:\\Tovi Test\\game.exe -x", "", "無", true);
         }});
-        shown->OnCommand(res::ID_GAME_REGISTER);
+        shown.findChild<QAction*>("register")->trigger();
     }
     EXPECT_TRUE(env.prompter.Take().empty());
-    const GameSlot& slot = catalogue.Slot(0, 0);
+    const GameSlot& slot = catalogue.Catalogue().Slot(0, 0);
     ASSERT_TRUE(slot.IsRegistered());
     EXPECT_EQ(slot.ProgramPath(), "C:\\Tovi Test\\game.exe -x");
 
-    shown->OnPlay();  // the second click: Auto mode waits for the game under Wine
+    click();  // the second click: Auto mode waits for the game under Wine
     EXPECT_TRUE(env.prompter.Take().empty());
     ASSERT_EQ(slot.PlayCount(), 1);
     int seconds = TimeSpanHms::ToSeconds(slot.Plays()[0].duration);
@@ -85,7 +87,7 @@ TEST_F(WineGame, ARegisteredWindowsGamePlaysUnderWineAndShowsItsOwnIcon) {
     // It ran in its own folder, with its argument.
     EXPECT_EQ(ReadFile(GameFolder() + "/game-arg.txt"), "-x");
     // Its button shows the program's own icon: the 32-pixel image of our icon is this blue.
-    QImage picture = shown->GameButtonAt(0)->icon().pixmap(32, 32).toImage();
+    QImage picture = button->icon().pixmap(32, 32).toImage();
     EXPECT_EQ(QColor(picture.pixel(16, 16)), QColor(0x20, 0x80, 0xc0));
 }
 

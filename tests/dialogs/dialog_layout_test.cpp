@@ -7,12 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include "launcher/dialogs/game_register_dlg.h"
-#include "launcher/dialogs/group_name_dlg.h"
+#include "launcher/dialogs/game_register_dialog.h"
+#include "launcher/dialogs/group_name_dialog.h"
 #include "platform/fake/fake_file_chooser.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/japanese_ui.h"
@@ -64,7 +65,7 @@ std::vector<QWidget*> TabOrder(QWidget* first) {
 
 TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
     platform::FakeFileChooser chooser;
-    GameRegisterDlg d(nullptr, chooser);
+    GameRegisterDialog d(nullptr, chooser);
     EXPECT_EQ(d.windowTitle(), "Ｔｏｖｉ -ゲーム登録-");
     EXPECT_EQ(d.font(), platform::PointFont(platform::kPGothicFace, 90));
     platform::DialogUnits du(d.font());
@@ -93,8 +94,9 @@ TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
     for (QLabel* label : d.findChildren<QLabel*>())
         EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     // The drive's field stands at its place; its template height is that of the dropped list.
+    // It is at least as wide as the template's (DriveFieldShowsEveryEntryWhole below).
     EXPECT_EQ(d.DriveCombo()->pos(), du.Rect(33, 115, 20, 110).topLeft());
-    EXPECT_EQ(d.DriveCombo()->width(), du.X(20));
+    EXPECT_GE(d.DriveCombo()->width(), du.X(20));
     QStringList items;
     for (int i = 0; i < d.DriveCombo()->count(); ++i) items << d.DriveCombo()->itemText(i);
     EXPECT_EQ(items, QStringList({"D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
@@ -107,8 +109,38 @@ TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
                                      d.AutoBox(), d.OkButton()}));
 }
 
+// The pixels a field paints other than its ground: its text's.
+int Ink(QLineEdit& field) {
+    QImage picture = field.grab().toImage();
+    QRgb ground = field.palette().color(QPalette::Base).rgb();
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ink += picture.pixel(x, y) != ground;
+    return ink;
+}
+
+// At the template's width the style's drop-down button left the field too narrow for "無": it
+// showed only part of the character. The field grows to the right just enough.
+TEST(RegisterDialog, DriveFieldShowsEveryEntryWhole) {
+    platform::FakeFileChooser chooser;
+    GameRegisterDialog d(nullptr, chooser);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QLineEdit* field = d.DriveCombo()->lineEdit();
+    for (int i = 0; i < d.DriveCombo()->count(); ++i) {
+        d.DriveCombo()->setCurrentIndex(i);
+        QLineEdit wide;
+        wide.setFrame(false);
+        wide.setFont(field->font());
+        wide.setPalette(field->palette());
+        wide.resize(10 * field->width(), field->height());
+        wide.setText(field->text());
+        EXPECT_EQ(Ink(*field), Ink(wide)) << field->text().toStdString();
+    }
+}
+
 TEST(GroupNameDialog, StandsAsItsTemplateLaysItOutAndStartsInItsField) {
-    GroupNameDlg d(nullptr);
+    GroupNameDialog d(nullptr);
     EXPECT_EQ(d.windowTitle(), "グループ設定");
     EXPECT_EQ(d.font(), platform::PointFont(platform::kPGothicFace, 90));
     platform::DialogUnits du(d.font());

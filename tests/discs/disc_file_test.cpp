@@ -1,7 +1,7 @@
 // A game's "<title>.Disc": one line of the image's absolute path in the file system's bytes,
 // read under the log's rules.
 
-#include "launcher/history/disc_file.h"
+#include "launcher/catalogue/disc_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -2,24 +2,24 @@
 
 namespace tovi::fuzz {
 
-std::string GroupMeaning(const ToviDoc& doc, int g) {
-    std::string out = doc.GroupName(g) + '\n';
+std::string GroupMeaning(const Catalogue& catalogue, int g) {
+    std::string out = catalogue.GroupName(g) + '\n';
     for (int s = 0; s < kSlotsPerGroup; ++s) {
-        const GameSlot& slot = doc.Slot(g, s);
+        const GameSlot& slot = catalogue.Slot(g, s);
         if (!slot.IsRegistered()) {
             out += "-\n";
             continue;
         }
         out += slot.Title() + '\n' + slot.ProgramPath() + '\n' + slot.IconPath() + '\n';
-        out += slot.Drive();
-        out += slot.WaitsForGame() ? "A\n" : "M\n";
+        out += slot.Entry().drive;
+        out += slot.IsAuto() ? "A\n" : "M\n";
     }
     return out;
 }
 
-std::string CatalogueMeaning(const ToviDoc& doc) {
+std::string CatalogueMeaning(const Catalogue& catalogue) {
     std::string out;
-    for (int g = 0; g < kGroupCount; ++g) out += GroupMeaning(doc, g);
+    for (int g = 0; g < kGroupCount; ++g) out += GroupMeaning(catalogue, g);
     return out;
 }
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/catalogue.h"
 
 namespace tovi::fuzz {
 
-std::string GroupMeaning(const ToviDoc& doc, int g);
-std::string CatalogueMeaning(const ToviDoc& doc);
+std::string GroupMeaning(const Catalogue& catalogue, int g);
+std::string CatalogueMeaning(const Catalogue& catalogue);
 
 }  // namespace tovi::fuzz

@@ -6,6 +6,8 @@
 
 #include "catalogue_meaning.h"
 #include "fuzz_support.h"
+#include "launcher/catalogue/document.h"
+#include "launcher/catalogue/group_block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovi;
@@ -13,23 +15,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const int g = data[0] % kGroupCount;
     FuzzEnv env;
-    ToviDoc doc(env.services, kProgram);  // the first start: 8 new groups and their folders
+    Document document(env.services, kProgram);  // the first start: 8 new groups and their folders
+    Catalogue& doc = document.Catalogue();
     std::string others[kGroupCount];
     for (int other = 0; other < kGroupCount; ++other) others[other] = GroupMeaning(doc, other);
 
     platform::LineReader block(Bytes(data + 1, size - 1), kMaxSettingsLine);
-    doc.ReadGroupBlock(block, g);
+    ReadGroupBlock(block, doc, g);
     doc.ReloadGroup(g);
     doc.LoadGroupIcons(g);
     doc.CreateGroupFolder(g);
     const std::string meaning = GroupMeaning(doc, g);
 
     std::string written;
-    doc.WriteGroupBlock(written, g);
+    WriteGroupBlock(written, doc, g);
     Require(std::count(written.begin(), written.end(), '\n') == kLinesPerGroupBlock,
             "a written block has 166 lines");
     platform::LineReader again(written, kMaxSettingsLine);
-    doc.ReadGroupBlock(again, g);
+    ReadGroupBlock(again, doc, g);
     Require(GroupMeaning(doc, g) == meaning, "a written block reads back as it was");
     Require(again.AtEnd(), "a block is read to its end");
     for (int other = 0; other < kGroupCount; ++other)

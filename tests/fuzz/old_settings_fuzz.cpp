@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/document.h"
+#include "launcher/catalogue/group_block.h"
 #include "updater/settings_update.h"
 
 namespace tovi::fuzz {
@@ -19,7 +20,8 @@ const std::string kNew = std::string(kProgramFolder) + "Tovi.110";
 void RequireLauncherReads(FuzzEnv& env, const updater::Catalogue& carried) {
     env.files.Remove(kOld, nullptr);
     env.files.Move(kNew, kOld);
-    ToviDoc doc(env.services, kProgram);
+    Document document(env.services, kProgram);
+    const Catalogue& doc = document.Catalogue();
     for (int g = 0; g < kGroupCount; ++g) {
         const auto gi = static_cast<std::size_t>(g);
         Require(doc.GroupName(g) == carried.groupNames[gi], "the launcher reads each group name");
@@ -29,7 +31,7 @@ void RequireLauncherReads(FuzzEnv& env, const updater::Catalogue& carried) {
             Require(got.Title() == want.title, "the launcher reads each title");
             if (!got.IsRegistered()) continue;
             Require(got.ProgramPath() == want.exePath && got.IconPath() == want.iconPath &&
-                        got.Drive() == want.drive && !got.WaitsForGame(),
+                        got.Entry().drive == want.drive && !got.IsAuto(),
                     "the launcher reads each game as carried, in mode 0");
         }
     }

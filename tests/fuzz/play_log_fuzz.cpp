@@ -3,16 +3,18 @@
 // and a recorded play is appended exactly as written, so it reads back.
 
 #include "fuzz_support.h"
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/document.h"
 #include "launcher/history/play_log.h"
+#include "launcher/view/figure_texts.h"
 #include "platform/core/cp932.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovi;
     using namespace tovi::fuzz;
     FuzzEnv env;
-    ToviDoc doc(env.services, kProgram);  // the first start: 8 new groups and their folders
-    GameSlot& slot = doc.CurrentSlot();
+    Document document(env.services, kProgram);  // the first start: 8 new groups and their folders
+    Catalogue& doc = document.Catalogue();
+    GameSlot& slot = doc.Slot(0, 0);
     slot.RestoreEntry(SlotEntry{platform::Cp932("ゲーム"), "/games/run", "", kNoDrive, 1});
     slot.SetFolder(doc.GroupFolder(0));
     const std::string log = *slot.LogPath();
@@ -22,13 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = slot.PlayCount();
     Require(count >= 0 && count <= slot.Capacity(), "the count lies within the table");
     Require(slot.Plays().size() == static_cast<std::size_t>(count), "every counted play is shown");
-    for (int n = 1; n <= count; ++n) {
-        doc.FormatStartStamp(n);
-        doc.FormatPlayTime(n);
-        doc.FormatTotalTime(n);
-        doc.FormatAverageTime(n);
+    for (std::size_t i = 0; i < slot.Plays().size(); ++i) {
+        PlayRecord play = slot.Plays()[i];
+        FormatStartText(play.start);
+        FormatHmsText(play.duration);
+        FormatHmsText(play.runningTotal);
     }
-    doc.FormatPlayCount();
+    for (Figure f : {Figure::ThisPlay, Figure::Total, Figure::Average, Figure::Count})
+        FigureText(slot, f);
 
     const DateTimeStamp start{23, 59, 59, 2002, 12, 31, 0};
     const DateTimeStamp end{0, 0, 1, 2003, 1, 1, 2};

@@ -79,7 +79,7 @@ protected:
     // One whole play the way the view runs it; whether it started.
     bool PlayOnce() {
         if (!game.StartPlay(slot, {})) return false;
-        if (slot.WaitsForGame()) game.WaitForGame();
+        if (slot.IsAuto()) game.WaitForGame();
         game.FinishPlay();
         return true;
     }

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/qt/about_dialog.h"
 #include "platform/qt/dialog_units.h"
-#include "updater/updater_about_dlg.h"
-#include "updater/updater_dlg.h"
+#include "updater/updater_dialog.h"
 #include "updater_fixture.h"
 
 namespace tovi::test {
@@ -58,7 +58,7 @@ protected:
         EXPECT_EQ(shownDefault, defaultButton);
     }
 
-    updater::UpdaterDlg dialog{update};
+    updater::UpdaterDialog dialog{update};
 };
 
 TEST_F(UpdaterDialog, ShowsItsTextsAndButtonsAtTheirPlacesOnTheTaskBar) {
@@ -129,7 +129,7 @@ TEST_F(UpdaterDialog, TheContextMenuOpensTheAboutBox) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
     });
     QTimer::singleShot(300, [&] {
-        auto* about = dynamic_cast<updater::UpdaterAboutDlg*>(QApplication::activeModalWidget());
+        auto* about = dynamic_cast<platform::AboutDialog*>(QApplication::activeModalWidget());
         if (!about) return;
         aboutSeen = true;
         EXPECT_EQ(about->windowTitle(), "Mig110のﾊﾞｰｼﾞｮﾝ情報");

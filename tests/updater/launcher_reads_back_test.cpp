@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "launcher/catalogue/tovi_doc.h"
+#include "launcher/catalogue/document.h"
 #include "updater_fixture.h"
 
 namespace tovi::test {
@@ -32,7 +32,8 @@ TEST_F(UpdaterTest, TheLauncherReadsEveryGameAndEveryLogOfTheConvertedFile) {
     ASSERT_TRUE(env.prompter.Take().empty());
     std::filesystem::rename(folder / "Tovi.110", folder / "Tovi.ini");
 
-    ToviDoc doc(env.services, folder.Executable());
+    Document launcher(env.services, folder.Executable());
+    const Catalogue& doc = launcher.Catalogue();
 
     std::vector<std::string> names;
     for (int g = 0; g < kGroupCount; ++g) names.push_back(U(doc.GroupName(g)));
@@ -54,8 +55,8 @@ TEST_F(UpdaterTest, TheLauncherReadsEveryGameAndEveryLogOfTheConvertedFile) {
         EXPECT_EQ(U(slot.Title()), r.title);
         EXPECT_EQ(slot.ProgramPath(), r.exe);
         EXPECT_EQ(slot.IconPath(), r.icon);
-        EXPECT_EQ(slot.Drive(), r.drive) << r.title;
-        EXPECT_EQ(slot.Mode(), 0) << r.title;
+        EXPECT_EQ(slot.Entry().drive, r.drive) << r.title;
+        EXPECT_EQ(slot.Entry().mode, 0) << r.title;
         EXPECT_EQ(slot.PlayCount(), r.plays) << r.title;
     }
     const GameSlot& twice = doc.Slot(5, 7);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,11 +13,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "launcher/res/about_box.h"
 #include "launcher/res/app_icon.h"
-#include "launcher/res/command_ids.h"
-#include "launcher/shell/about_dlg.h"
-#include "launcher/shell/main_frame.h"
 #include "launcher/shell/tovi_app.h"
+#include "launcher/view/launcher_window.h"
+#include "platform/qt/about_dialog.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::test {
@@ -32,7 +33,7 @@ protected:
 
 TEST_P(AboutBox, OpensFromTheHelpMenuAndClosesWithOkOrEscape) {
     ToviApp app(env.services, folder.Executable());
-    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.Start());
     EXPECT_EQ(
         env.prompter.Take(),
         std::vector<std::string>{"[Tovi.ini]が見つかりません．\n\nメニューの初期化を行います."});
@@ -57,7 +58,7 @@ TEST_P(AboutBox, OpensFromTheHelpMenuAndClosesWithOkOrEscape) {
     QTimer::singleShot(3000, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    app.Frame()->FindCommand(res::ID_APP_ABOUT)->trigger();
+    app.Window()->findChild<QAction*>("about")->trigger();
     EXPECT_TRUE(seen) << "no about box appeared";
     EXPECT_TRUE(texts.contains("Tovi Version 1.25"));
 }
@@ -80,11 +81,11 @@ TEST(AppIcon, ComesInEverySizeAndIsTheWindowsAndTheAboutBoxs) {
     TempFolder folder;
     TestEnv env;
     ToviApp app(env.services, folder.Executable());
-    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.Start());
     env.prompter.Take();
     EXPECT_EQ(QGuiApplication::windowIcon().availableSizes().size(), sizes.size());
 
-    AboutDialog about;
+    platform::AboutDialog about(res::LauncherAboutBox());
     QImage shown;
     for (QLabel* label : about.findChildren<QLabel*>())
         if (!label->pixmap().isNull()) shown = label->pixmap().toImage();

@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QTest>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 
-#include "launcher/catalogue/tovi_doc.h"
-#include "launcher/res/command_ids.h"
-#include "launcher/shell/main_frame.h"
+#include "launcher/catalogue/document.h"
 #include "launcher/shell/termination_signals.h"
 #include "launcher/shell/tovi_app.h"
 #include "launcher/view/group_tab.h"
-#include "launcher/view/tovi_view.h"
+#include "launcher/view/launcher_form.h"
+#include "launcher/view/launcher_window.h"
 #include "tests/support/catalogue_writer.h"
 #include "tests/support/window/view_harness.h"
 
@@ -62,34 +62,35 @@ const char* const kIniMissing = "[Tovi.ini]が見つかりません．\n\nメニ
 TEST_F(App, DocumentMessagesComeBeforeTheWindowWhichShowsFittedWithItsCaption) {
     platform::Services services = Services();
     ToviApp app(services, folder.Executable());
-    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.Start());
     EXPECT_EQ(prompter.texts, std::vector<std::string>{kIniMissing});
     EXPECT_FALSE(prompter.shownOverWindow);
-    MainFrame* frame = app.Frame();
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frame->windowTitle(), "[Tovi] - The Game Launcher -");
-    EXPECT_LE(frame->width(), 750);
-    EXPECT_LE(frame->height(), 410);
-    EXPECT_GE(app.View()->width(), 706);
-    EXPECT_GE(app.View()->height(), 330);
-    EXPECT_EQ(app.View()->Tabs()->count(), 8);
+    LauncherWindow* window = app.Window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "[Tovi] - The Game Launcher -");
+    EXPECT_LE(window->width(), 750);
+    EXPECT_LE(window->height(), 410);
+    auto* form = window->findChild<LauncherForm*>();
+    EXPECT_GE(form->width(), 706);
+    EXPECT_GE(form->height(), 330);
+    EXPECT_EQ(window->findChild<GroupTab*>()->Count(), 8);
 }
 
 enum class ExitWay { Menu, Close };
 
 class AppExit : public App, public ::testing::WithParamInterface<ExitWay> {};
 
-TEST_P(AppExit, EndingTheLauncherDestroysTheDocumentWhichWritesTheSettings) {
+TEST_P(AppExit, EndingTheLauncherWritesTheSettingsAndLetsTheDocumentGo) {
     platform::Services services = Services();
     ToviApp app(services, folder.Executable());
-    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.Start());
     ASSERT_EQ(ReadFile(folder / "Tovi.ini"), "") << "a new catalogue starts as an empty file";
     if (GetParam() == ExitWay::Menu)
-        app.Frame()->FindCommand(res::ID_APP_EXIT)->trigger();
+        app.Window()->findChild<QAction*>("exit")->trigger();
     else
-        app.Frame()->close();
+        app.Window()->close();
     ASSERT_TRUE(WaitUntilEnded(app));
-    EXPECT_EQ(app.Frame(), nullptr);
+    EXPECT_EQ(app.Window(), nullptr);
     std::string ini = ReadFile(folder / "Tovi.ini");
     EXPECT_EQ(ini.rfind(J("@無題01\n"), 0), 0u);
     EXPECT_NE(ini.find(J("@無題08\n")), std::string::npos);
@@ -103,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, AppExit, ::testing::Values(ExitWay::Menu, ExitWay
 TEST_F(App, TheSessionsEndClosesTheLauncherTheNormalWay) {
     platform::Services services = Services();
     ToviApp app(services, folder.Executable());
-    TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
+    TerminationSignals endOfSession([&app] { app.EndSession(); });
     ASSERT_TRUE(endOfSession.Active());
-    ASSERT_TRUE(app.InitInstance());
+    ASSERT_TRUE(app.Start());
     ASSERT_EQ(std::raise(SIGTERM), 0);
     ASSERT_TRUE(WaitUntilEnded(app));
     EXPECT_EQ(ReadFile(folder / "Tovi.ini").rfind(J("@無題01\n"), 0), 0u);
@@ -116,11 +117,11 @@ TEST_F(App, TheSessionsEndClosesTheLauncherTheNormalWay) {
 TEST_F(App, TheSessionsEndDuringAStartUpMessageEndsTheStartUpAtOnceTouchingNoFile) {
     platform::Services services = Services();
     ToviApp app(services, folder.Executable());
-    TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
+    TerminationSignals endOfSession([&app] { app.EndSession(); });
     prompter.signalWhileShown = true;
-    EXPECT_FALSE(app.InitInstance());
+    EXPECT_FALSE(app.Start());
     EXPECT_EQ(prompter.texts, std::vector<std::string>{kIniMissing});
-    EXPECT_EQ(app.Frame(), nullptr);
+    EXPECT_EQ(app.Window(), nullptr);
     EXPECT_EQ(app.Document(), nullptr);
     EXPECT_FALSE(Exists(folder / "Tovi.ini"));
     EXPECT_FALSE(Exists(folder / "無題01"));
@@ -135,9 +136,9 @@ TEST_F(App, TheSessionsEndDuringTheMessagesOfMissingLogsShowsNoMoreOfThem) {
     std::string ini = ReadFile(folder / "Tovi.ini");
     platform::Services services = Services();
     ToviApp app(services, folder.Executable());
-    TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });
+    TerminationSignals endOfSession([&app] { app.EndSession(); });
     prompter.signalWhileShown = true;
-    EXPECT_FALSE(app.InitInstance());
+    EXPECT_FALSE(app.Start());
     EXPECT_EQ(prompter.texts,
               std::vector<std::string>{
                   "申し訳ございません．\n\n【 ゲームA 】 プレイ回数のロードに失敗しました．"});
@@ -149,26 +150,26 @@ TEST_F(App, TheSessionsEndDuringTheMessagesOfMissingLogsShowsNoMoreOfThem) {
 TEST_F(App, ASecondLauncherOnTheSameFolderIsRefusedWithAMessage) {
     platform::Services services = Services();
     ToviApp first(services, folder.Executable());
-    ASSERT_TRUE(first.InitInstance());
+    ASSERT_TRUE(first.Start());
     prompter.texts.clear();
     ToviApp second(services, folder.Executable());
-    EXPECT_FALSE(second.InitInstance());
+    EXPECT_FALSE(second.Start());
     EXPECT_EQ(second.Document(), nullptr);
-    EXPECT_EQ(second.Frame(), nullptr);
+    EXPECT_EQ(second.Window(), nullptr);
     EXPECT_EQ(prompter.texts,
               std::vector<std::string>{"Ｔｏｖｉ は既に起動しています．\n\n同じフォルダの Ｔｏｖｉ "
                                        "を二つ同時に起動することはできません．"});
     // Another folder is another catalogue.
     TempFolder other;
     ToviApp third(services, other.Executable());
-    EXPECT_TRUE(third.InitInstance());
+    EXPECT_TRUE(third.Start());
 }
 
 TEST_F(App, ALockFileThatCannotHoldTheLockRefusesTheStartWithAMessage) {
     std::filesystem::create_symlink(folder / "elsewhere", folder / "Tovi.lock");
     platform::Services services = Services();
     ToviApp app(services, folder.Executable());
-    EXPECT_FALSE(app.InitInstance());
+    EXPECT_FALSE(app.Start());
     EXPECT_EQ(app.Document(), nullptr);
     EXPECT_EQ(prompter.texts, std::vector<std::string>{
                                   "[Tovi.lock]を使用できないため, Ｔｏｖｉ を起動できません．\n\n"
@@ -188,15 +189,15 @@ TEST_F(App, TheTemporaryFilesOfKilledSavesGoAtTheNextStart) {
     platform::Services services = Services();
     {
         ToviApp first(services, folder.Executable());
-        ASSERT_TRUE(first.InitInstance());
+        ASSERT_TRUE(first.Start());
         for (const std::string& name : own) WriteFile(folder / name, "torn");
         WriteFile(folder / others, "torn");
         ToviApp second(services, folder.Executable());
-        EXPECT_FALSE(second.InitInstance());
+        EXPECT_FALSE(second.Start());
         for (const std::string& name : own) EXPECT_TRUE(Exists(folder / name)) << name;
     }
     ToviApp next(services, folder.Executable());
-    ASSERT_TRUE(next.InitInstance());
+    ASSERT_TRUE(next.Start());
     for (const std::string& name : own) EXPECT_FALSE(Exists(folder / name)) << name;
     EXPECT_TRUE(Exists(folder / others));
 }

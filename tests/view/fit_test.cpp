@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "launcher/shell/main_frame.h"
+#include "launcher/view/launcher_window.h"
 #include "platform/qt/japanese_ui.h"
 #include "tests/support/window/view_harness.h"
 
@@ -27,26 +27,25 @@ TEST_P(FrameFit, ClientAreaHoldsEveryControl) {
     menu.setPixelSize(GetParam().menuPixels);
     QApplication::setFont(menu);
     WriteCatalogue(folder, {});
-    doc = std::make_unique<ToviDoc>(env.services, folder.Executable());
-    frame = std::make_unique<MainFrame>();
-    view = new CountingView(*doc);
-    QFont form = platform::PointFont(platform::kPGothicFace, 90);
-    form.setPixelSize(GetParam().formPixels);
-    view->setFont(form);
-    frame->SetView(view);
-    view->OnInitialUpdate();
-    frame->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    Build();
+    // The form's font measured anew, and the frame fitted from the size it is made at.
+    QFont formFont = platform::PointFont(platform::kPGothicFace, 90);
+    formFont.setPixelSize(GetParam().formPixels);
+    form->setFont(formFont);
+    window->setFixedSize(LauncherWindow::kCreateSize);
+    window->FitToForm(LauncherWindow::Fit::ShrinkOnly);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QApplication::setFont(saved);
 
-    EXPECT_GE(view->width(), 706);
-    EXPECT_GE(view->height(), 330);
-    QSize inCreatedFrame = frame->ClientSizeFor(MainFrame::kCreateSize);
-    EXPECT_EQ(view->size(), inCreatedFrame.boundedTo(view->FormSize()).expandedTo(QSize(706, 330)))
+    EXPECT_GE(form->width(), 706);
+    EXPECT_GE(form->height(), 330);
+    QSize inCreatedFrame = window->ClientSizeFor(LauncherWindow::kCreateSize);
+    EXPECT_EQ(form->size(), inCreatedFrame.boundedTo(form->FormSize()).expandedTo(QSize(706, 330)))
         << "the frame shrinks to the form, but never below the controls";
-    for (QWidget* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(view->rect().contains(child->geometry())) << child->objectName().toStdString();
-    EXPECT_EQ(frame->size(), frame->FrameSizeFor(view->size()));
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(form->rect().contains(child->geometry())) << child->objectName().toStdString();
+    EXPECT_EQ(window->size(), window->FrameSizeFor(form->size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FrameFit,

@@ -1,77 +1,96 @@
-// The main frame: its size and window flags, the main menu, and that no key reaches a command.
+// The main window: its size and window flags, the menu bar, and that no key reaches a command.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
-#include "launcher/res/command_ids.h"
-#include "launcher/shell/main_frame.h"
 #include "launcher/view/game_button.h"
 #include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
 namespace {
 
-TEST(MainFrame, IsCreatedAt750By410FixedWithMinimiseButNoMaximise) {
-    MainFrame frame;
-    EXPECT_EQ(frame.size(), QSize(750, 410));
-    EXPECT_EQ(frame.minimumSize(), frame.maximumSize()) << "the frame must not be resizable";
-    Qt::WindowFlags flags = frame.windowFlags();
+class MainWindow : public ViewHarness {};
+
+TEST_F(MainWindow, IsCreatedAt750By410FixedWithMinimiseButNoMaximise) {
+    WriteCatalogue(folder, {});
+    Build();
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the frame must not be resizable";
+    Qt::WindowFlags flags = window->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    frame.showMinimized();
-    EXPECT_TRUE(frame.isMinimized());
+    // Made at 750 × 410, then shrunk to the form.
+    QSize inCreatedFrame = window->ClientSizeFor(LauncherWindow::kCreateSize);
+    EXPECT_EQ(window->size(),
+              window->FrameSizeFor(
+                  inCreatedFrame.boundedTo(form->FormSize()).expandedTo(LauncherForm::kMinClient)));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->showMinimized();
+    EXPECT_TRUE(window->isMinimized());
 }
 
-TEST(MainFrame, MenuHasEveryPopupItemMnemonicAndSeparatorInOrder) {
-    // "-" stands for a separator; the number is the command id.
-    const std::vector<std::pair<QString, std::vector<std::pair<QString, int>>>> expected = {
-        {"ファイル(&F)", {{"Ｔｏｖｉの終了(&X)", 57665}}},
+// The menus as the user reads them; "-" stands for a separator. Each item is the named action
+// the context menus show too.
+TEST_F(MainWindow, MenuHasEveryMenuItemMnemonicAndSeparatorInOrder) {
+    const std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> expected = {
+        {"ファイル(&F)", {{"Ｔｏｖｉの終了(&X)", "exit"}}},
         {"グループ(&G)",
-         {{"新規グループ(&N)", 32785},
-          {"グループ名変更(&R)", 32786},
-          {"グループ読み込み(&L)", 32787}}},
+         {{"新規グループ(&N)", "newGroup"},
+          {"グループ名変更(&R)", "renameGroup"},
+          {"グループ読み込み(&L)", "loadGroup"}}},
         {"ゲーム(&G)",
-         {{"プレイする(&P)", 32771},
-          {"-", 0},
-          {"登録する(&R)", 32774},
-          {"初期化する(&I)", 32775},
-          {"-", 0},
-          {"切り取り(&C)", 32788},
-          {"貼り付け(&P)", 32789},
-          {"-", 0},
-          {"削除する(&D)", 32776}}},
-        {"オプション(O)", {{"インストール支援(&I)", 32790}}},
-        {"ヘルプ(&H)", {{"Tovi のﾊﾞｰｼﾞｮﾝ情報(&A)...", 57664}, {"Tovi のﾍﾙﾌﾟ(&H)", 57670}}},
+         {{"プレイする(&P)", "play"},
+          {"-", ""},
+          {"登録する(&R)", "register"},
+          {"初期化する(&I)", "initialise"},
+          {"-", ""},
+          {"切り取り(&C)", "cut"},
+          {"貼り付け(&P)", "paste"},
+          {"-", ""},
+          {"削除する(&D)", "delete"}}},
+        {"オプション(O)", {{"インストール支援(&I)", "installSupport"}}},
+        {"ヘルプ(&H)", {{"Tovi のﾊﾞｰｼﾞｮﾝ情報(&A)...", "about"}, {"Tovi のﾍﾙﾌﾟ(&H)", "help"}}},
     };
-    MainFrame frame;
-    QList<QAction*> popups = frame.menuBar()->actions();
-    ASSERT_EQ(popups.size(), static_cast<qsizetype>(expected.size()));
+    Open();
+    QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
     for (std::size_t p = 0; p < expected.size(); ++p) {
         SCOPED_TRACE(expected[p].first.toStdString());
-        EXPECT_EQ(popups[static_cast<int>(p)]->text(), expected[p].first);
-        EXPECT_EQ(frame.GetSubMenu(static_cast<int>(p)), popups[static_cast<int>(p)]->menu());
-        QList<QAction*> items = popups[static_cast<int>(p)]->menu()->actions();
+        EXPECT_EQ(menus[static_cast<int>(p)]->text(), expected[p].first);
+        QList<QAction*> items = menus[static_cast<int>(p)]->menu()->actions();
         ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[p].second.size()));
         for (int i = 0; i < items.size(); ++i) {
-            const auto& [text, id] = expected[p].second[static_cast<std::size_t>(i)];
+            const auto& [text, name] = expected[p].second[static_cast<std::size_t>(i)];
             QAction* item = items[i];
             if (text == "-") {
                 EXPECT_TRUE(item->isSeparator()) << "item " << i;
                 continue;
             }
             EXPECT_EQ(item->text(), text);
-            EXPECT_EQ(item->data().toInt(), id);
+            EXPECT_EQ(item, Action(name.toLatin1().constData()));
             EXPECT_TRUE(item->shortcut().isEmpty()) << text.toStdString();
         }
     }
-    EXPECT_EQ(frame.GetSubMenu(res::kGroupPopup)->actions()[0]->data().toInt(), res::ID_GROUP_NEW);
-    EXPECT_EQ(frame.GetSubMenu(res::kGamePopup)->actions()[0]->data().toInt(), res::ID_GAME_PLAY);
+    // The context menus are the game and group menus again, with the same actions.
+    EXPECT_EQ(window->findChild<QMenu*>("gameMenu")->actions().size(),
+              BarMenu("ゲーム(&G)")->actions().size());
+    for (const char* name : {"gameMenu", "groupMenu"}) {
+        QMenu* menu = window->findChild<QMenu*>(name);
+        QMenu* bar = BarMenu(std::string(name) == "gameMenu" ? "ゲーム(&G)" : "グループ(&G)");
+        ASSERT_EQ(menu->actions().size(), bar->actions().size()) << name;
+        for (int i = 0; i < menu->actions().size(); ++i) {
+            if (bar->actions()[i]->isSeparator())
+                EXPECT_TRUE(menu->actions()[i]->isSeparator());
+            else
+                EXPECT_EQ(menu->actions()[i], bar->actions()[i]) << name << " item " << i;
+        }
+    }
 }
 
 class FrameKeys : public ViewHarness {};
@@ -79,10 +98,11 @@ class FrameKeys : public ViewHarness {};
 TEST_F(FrameKeys, NoStockAcceleratorReachesAnyCommand) {
     Open({{0, 0, "ゲーム", "", {60}}});
     Click(1);  // a slot chosen: the slot commands are available
-    std::vector<int> routed;
-    QObject::connect(frame.get(), &MainFrame::commandRouted, [&](int id) { routed.push_back(id); });
-    frame->activateWindow();
-    view->GameButtonAt(0)->setFocus();
+    int triggered = 0;
+    for (QAction* action : window->findChildren<QAction*>())
+        QObject::connect(action, &QAction::triggered, [&] { ++triggered; });
+    window->activateWindow();
+    Button(0)->setFocus();
     const std::vector<QKeyCombination> stock = {
         Qt::CTRL | Qt::Key_N,        Qt::CTRL | Qt::Key_O,      Qt::CTRL | Qt::Key_S,
         Qt::CTRL | Qt::Key_P,        Qt::CTRL | Qt::Key_Z,      Qt::CTRL | Qt::Key_X,
@@ -90,21 +110,21 @@ TEST_F(FrameKeys, NoStockAcceleratorReachesAnyCommand) {
         Qt::SHIFT | Qt::Key_Delete,  Qt::CTRL | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Insert,
         QKeyCombination(Qt::Key_F6), Qt::SHIFT | Qt::Key_F6};
     for (QKeyCombination key : stock) {
-        QTest::keyClick(frame.get(), key.key(), key.keyboardModifiers());
-        QTest::keyClick(view->GameButtonAt(0), key.key(), key.keyboardModifiers());
+        QTest::keyClick(window.get(), key.key(), key.keyboardModifiers());
+        QTest::keyClick(Button(0), key.key(), key.keyboardModifiers());
     }
-    EXPECT_TRUE(routed.empty());
-    EXPECT_EQ(view->Plays(), 0);
-    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(triggered, 0);
+    EXPECT_EQ(PlaysAsked(), 0);
+    EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(FrameKeys, MenuCommandsAreRoutedByIdAndPlayReachesTheView) {
+TEST_F(FrameKeys, ThePlayItemReachesThePlayCommandOnceAGameIsChosen) {
     Open();
-    std::vector<int> routed;
-    QObject::connect(frame.get(), &MainFrame::commandRouted, [&](int id) { routed.push_back(id); });
-    frame->FindCommand(res::ID_GAME_PLAY)->trigger();
-    EXPECT_EQ(routed, std::vector<int>{res::ID_GAME_PLAY});
-    EXPECT_EQ(view->Plays(), 1);
+    Action("play")->trigger();
+    EXPECT_EQ(PlaysAsked(), 0) << "no game chosen yet";
+    Click(0);
+    Action("play")->trigger();
+    EXPECT_EQ(PlaysAsked(), 1);
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ TEST_F(Icons, EachGroupsIconsAreLoadedOncePerRun) {
     ClickTab(2);
     ClickTab(1);
     EXPECT_EQ(env.icons.TakeExtracted(), std::vector<std::string>{"/icons/c.png"});
-    EXPECT_EQ(view->GameButtonAt(5)->Icon(), doc->Slot(1, 5).Icon());
-    ASSERT_TRUE(view->GameButtonAt(5)->Icon());
+    EXPECT_EQ(Button(5)->Icon(), Slot(1, 5).Icon());
+    ASSERT_TRUE(Button(5)->Icon());
     ClickTab(0);
-    EXPECT_EQ(view->GameButtonAt(0)->Icon(), doc->Slot(0, 0).Icon());
-    EXPECT_FALSE(view->GameButtonAt(3)->Icon()) << "no icon path, no picture";
-    EXPECT_FALSE(view->GameButtonAt(5)->Icon()) << "group 0 has no game at index 5";
+    EXPECT_EQ(Button(0)->Icon(), Slot(0, 0).Icon());
+    EXPECT_FALSE(Button(3)->Icon()) << "no icon path, no picture";
+    EXPECT_FALSE(Button(5)->Icon()) << "group 0 has no game at index 5";
 }
 
 // Icon paths are found the way a play finds its program: in the program folder, and through
@@ -56,19 +56,19 @@ TEST_F(QtIcons, QtShowsTheImageTheStandardIconOrNothing) {
                             {0, 1, "プログラム", folder / "game.sh", {}},
                             {0, 2, "なし", "", {}}});
     // Declared after the services they use, so they end first.
-    ToviDoc qtDoc(services, folder.Executable());
-    MainFrame qtFrame;
-    view = new CountingView(qtDoc);
-    qtFrame.SetView(view);
-    view->OnInitialUpdate();
+    Document qtDoc(services, folder.Executable());
+    LauncherWindow qtWindow(qtDoc);
+    auto button = [&](int k) {
+        return qtWindow.findChild<GameButton*>(QStringLiteral("gameButton%1").arg(k));
+    };
 
-    QIcon image = view->GameButtonAt(0)->icon();
+    QIcon image = button(0)->icon();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(QColor(image.pixmap(32, 32).toImage().pixel(16, 16)), QColor(200, 0, 0));
     QIcon stock = platform::ToQIcon(qtIcons.StockApplication());
     ASSERT_FALSE(stock.isNull());
-    EXPECT_EQ(view->GameButtonAt(1)->icon().cacheKey(), stock.cacheKey());
-    EXPECT_TRUE(view->GameButtonAt(2)->icon().isNull());
+    EXPECT_EQ(button(1)->icon().cacheKey(), stock.cacheKey());
+    EXPECT_TRUE(button(2)->icon().isNull());
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 

@@ -24,43 +24,43 @@ const std::vector<FixtureGame> kGames = {
 TEST_F(Keyboard, KeyboardMovesSelectTheSlotAndTheGroupAsClicksDo) {
     Open(kGames);
     Click(0);
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    view->GameButtonAt(0)->setFocus();
-    QTest::keyClick(view->GameButtonAt(0), Qt::Key_Down);         // 0 -> 3
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Button(0)->setFocus();
+    QTest::keyClick(Button(0), Qt::Key_Down);                     // 0 -> 3
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // 3 -> 4
     EXPECT_EQ(CheckedButton(), 4);
-    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
-    EXPECT_EQ(StyleOf(4), TitleField::Style::Selected);
+    EXPECT_EQ(form->ChosenSlot(), 4);
+    EXPECT_EQ(StyleOf(4), TitleField::Style::Chosen);
     EXPECT_EQ(SelectedFields(), 1);
     EXPECT_EQ(Statistics()[3], "  2");
-    EXPECT_EQ(view->Plays(), 0);
+    EXPECT_EQ(PlaysAsked(), 0);
 
-    QTabBar* bar = view->Tabs()->tabBar();
+    QTabBar* bar = TabBar();
     bar->setFocus();
     for (int i = 0; i < 3; ++i) QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(doc->CurrentGroup(), 3);
-    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
-    EXPECT_EQ(view->TitleFieldAt(7)->text(), "ゲームC");
+    EXPECT_EQ(form->ChosenGroup(), 3);
+    EXPECT_EQ(form->ChosenSlot(), 4);
+    EXPECT_EQ(Title(7)->text(), "ゲームC");
     EXPECT_EQ(Statistics()[3], "***");
     // Ctrl+Tab steps on, Ctrl+Shift+Tab back, round the ends.
     QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(doc->CurrentGroup(), 4);
+    EXPECT_EQ(form->ChosenGroup(), 4);
     for (int i = 0; i < 5; ++i) QTest::keyClick(bar, Qt::Key_Backtab, Qt::ControlModifier);
-    EXPECT_EQ(doc->CurrentGroup(), 7);
+    EXPECT_EQ(form->ChosenGroup(), 7);
     QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(doc->CurrentGroup(), 0);
+    EXPECT_EQ(form->ChosenGroup(), 0);
 }
 
 TEST_F(Keyboard, KeyboardBeforeAnyClickSelectsTooSoTheDisplayMatchesTheCommands) {
     Open(kGames);
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    view->GameButtonAt(4)->setFocus();
-    QTest::keyClick(view->GameButtonAt(4), Qt::Key_Space);
-    EXPECT_TRUE(view->SlotChosen());
-    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
-    EXPECT_EQ(StyleOf(4), TitleField::Style::Selected);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Button(4)->setFocus();
+    QTest::keyClick(Button(4), Qt::Key_Space);
+    EXPECT_TRUE(form->SlotChosen());
+    EXPECT_EQ(form->ChosenSlot(), 4);
+    EXPECT_EQ(StyleOf(4), TitleField::Style::Chosen);
     EXPECT_EQ(Statistics()[3], "  2");
 }
 

@@ -31,56 +31,56 @@ const std::vector<FixtureGame> kGames = {
 
 TEST_F(Selection, AtStartSlotZeroIsCurrentButNothingIsShownSelected) {
     Open(kGames);
-    EXPECT_EQ(doc->CurrentGroup(), 0);
-    EXPECT_EQ(doc->CurrentSlotIndex(), 0);
+    EXPECT_EQ(form->ChosenGroup(), 0);
+    EXPECT_EQ(form->ChosenSlot(), 0);
     EXPECT_EQ(CheckedButton(), -1);
     EXPECT_EQ(SelectedFields(), 0);
-    EXPECT_FALSE(view->SlotChosen());
-    EXPECT_EQ(view->TitleFieldAt(0)->text(), "ゲームA");
-    EXPECT_EQ(view->TitleFieldAt(4)->text(), "ゲームB");
-    EXPECT_EQ(view->TitleFieldAt(1)->text(), "") << "an empty slot has an empty title";
+    EXPECT_FALSE(form->SlotChosen());
+    EXPECT_EQ(Title(0)->text(), "ゲームA");
+    EXPECT_EQ(Title(4)->text(), "ゲームB");
+    EXPECT_EQ(Title(1)->text(), "") << "an empty slot has an empty title";
 }
 
 TEST_F(Selection, FirstClickSelectsAndSecondClickOnTheCheckedButtonPlays) {
     Open(kGames);
     Click(0);
-    EXPECT_EQ(view->Plays(), 0)
+    EXPECT_EQ(PlaysAsked(), 0)
         << "the first click on button 0 selects it, though slot 0 was current";
-    EXPECT_TRUE(view->SlotChosen());
+    EXPECT_TRUE(form->SlotChosen());
     EXPECT_EQ(CheckedButton(), 0);
-    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
     EXPECT_EQ(Statistics()[3], "  1");
 
     Click(0);
-    EXPECT_EQ(view->Plays(), 1);
-    EXPECT_EQ(doc->CurrentSlotIndex(), 0);
+    EXPECT_EQ(PlaysAsked(), 1);
+    EXPECT_EQ(form->ChosenSlot(), 0);
     EXPECT_EQ(CheckedButton(), 0);
 
     Click(4);
-    EXPECT_EQ(view->Plays(), 1) << "a click on another button only selects";
-    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
+    EXPECT_EQ(PlaysAsked(), 1) << "a click on another button only selects";
+    EXPECT_EQ(form->ChosenSlot(), 4);
     EXPECT_EQ(CheckedButton(), 4);
     EXPECT_EQ(StyleOf(0), TitleField::Style::Normal);
-    EXPECT_EQ(StyleOf(4), TitleField::Style::Selected);
+    EXPECT_EQ(StyleOf(4), TitleField::Style::Chosen);
     EXPECT_EQ(SelectedFields(), 1);
     EXPECT_EQ(Statistics()[3], "  2");
     Click(4);
-    EXPECT_EQ(view->Plays(), 2);
+    EXPECT_EQ(PlaysAsked(), 2);
 }
 
 TEST_F(Selection, APressDraggedOffLeavesNoButtonThatPlaysAnotherSlot) {
     Open(kGames);
     Click(0);
     // Pressed on button 4, released outside it: slot 4 is current, the check stays on 0.
-    QWidget* four = view->GameButtonAt(4);
+    QWidget* four = Button(4);
     QTest::mousePress(four, Qt::LeftButton, {}, four->rect().center());
     QTest::mouseRelease(four, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_EQ(doc->CurrentSlotIndex(), 4);
+    EXPECT_EQ(form->ChosenSlot(), 4);
     EXPECT_EQ(CheckedButton(), 0);
     Click(0);
-    EXPECT_EQ(view->Plays(), 0) << "button 0 does not start slot 4's game";
-    EXPECT_EQ(doc->CurrentSlotIndex(), 0);
-    EXPECT_EQ(StyleOf(0), TitleField::Style::Selected);
+    EXPECT_EQ(PlaysAsked(), 0) << "button 0 does not start slot 4's game";
+    EXPECT_EQ(form->ChosenSlot(), 0);
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
 }
 
 TEST_F(Selection, GroupSwitchKeepsTheSlotIndexAndShowsTheNewGroup) {
@@ -88,18 +88,18 @@ TEST_F(Selection, GroupSwitchKeepsTheSlotIndexAndShowsTheNewGroup) {
     Click(7);
     EXPECT_EQ(Statistics(), QStringList({"***:**:**", "***:**:**", "***:**:**", "***"}));
     ClickTab(3);
-    EXPECT_EQ(doc->CurrentGroup(), 3);
-    EXPECT_EQ(doc->CurrentSlotIndex(), 7);
+    EXPECT_EQ(form->ChosenGroup(), 3);
+    EXPECT_EQ(form->ChosenSlot(), 7);
     EXPECT_EQ(CheckedButton(), 7);
-    EXPECT_EQ(StyleOf(7), TitleField::Style::Selected);
+    EXPECT_EQ(StyleOf(7), TitleField::Style::Chosen);
     EXPECT_EQ(SelectedFields(), 1);
-    EXPECT_EQ(view->TitleFieldAt(7)->text(), "ゲームC");
-    EXPECT_EQ(view->TitleFieldAt(0)->text(), "");
+    EXPECT_EQ(Title(7)->text(), "ゲームC");
+    EXPECT_EQ(Title(0)->text(), "");
     EXPECT_EQ(Statistics(), QStringList({"  1:00:00", "  1:00:00", "  1:00:00", "  1"}));
     EXPECT_EQ(Rows().size(), 1);
     ClickTab(5);  // an empty slot of another group: still index 7, selected
-    EXPECT_EQ(doc->CurrentSlotIndex(), 7);
-    EXPECT_EQ(StyleOf(7), TitleField::Style::Selected);
+    EXPECT_EQ(form->ChosenSlot(), 7);
+    EXPECT_EQ(StyleOf(7), TitleField::Style::Chosen);
     EXPECT_EQ(Statistics()[3], "***");
     EXPECT_TRUE(Rows().isEmpty());
 }
@@ -127,18 +127,17 @@ TEST_F(Selection, AGroupSwitchRepaintsOnlyWhatChanges) {
     Open(kGames);
     Click(4);
     QTest::qWait(20);
-    GroupTab* tabs = view->Tabs();
-    PaintWatch watch({tabs, view->TitleFieldAt(0), view->TitleFieldAt(12), view->GameButtonAt(12)});
+    GroupTab* tabs = Tabs();
+    PaintWatch watch({tabs, Title(0), Title(12), Button(12)});
     ClickTab(3);
     QTest::qWait(20);
-    EXPECT_FALSE(watch.Painted(view->TitleFieldAt(0)).isEmpty()) << "ゲームA gave way to nothing";
-    EXPECT_TRUE(watch.Painted(view->TitleFieldAt(12)).isEmpty()) << "empty in both groups";
-    EXPECT_TRUE(watch.Painted(view->GameButtonAt(12)).isEmpty()) << "no picture in either";
+    EXPECT_FALSE(watch.Painted(Title(0)).isEmpty()) << "ゲームA gave way to nothing";
+    EXPECT_TRUE(watch.Painted(Title(12)).isEmpty()) << "empty in both groups";
+    EXPECT_TRUE(watch.Painted(Button(12)).isEmpty()) << "no picture in either";
     // The tabs' own face is painted again only under the tabs and the fields that changed.
-    QRegion allowed = tabs->tabBar()->geometry().adjusted(-4, -4, 4, 4);
+    QRegion allowed = TabBar()->geometry().adjusted(-4, -4, 4, 4);
     for (int k : {0, 4, 7})
-        allowed +=
-            QRect(tabs->mapFrom(view, view->TitleFieldAt(k)->pos()), view->TitleFieldAt(k)->size());
+        allowed += QRect(tabs->mapFrom(form, Title(k)->pos()), Title(k)->size());
     EXPECT_TRUE(watch.Painted(tabs).subtracted(allowed).isEmpty())
         << "painted beyond: " << watch.Painted(tabs).subtracted(allowed).boundingRect().y();
 }
@@ -148,27 +147,29 @@ class SelectionDuringAPlay : public CommandHarness {};
 TEST_F(SelectionDuringAPlay, WhileAManualPlayWaitsClicksAndTabsChangeNothing) {
     WriteGame("exit 0");
     Open(kGames);
-    doc->Slot(0, 0).SetMode(0);
+    Slot(0, 0).SetMode(PlayMode::Manual);
     Click(0);
     bool seen = false;
     During(
         [&] {
-            ASSERT_TRUE(view->IsPlaying());
-            // The view swallows a press itself, whatever the window system lets through.
-            EXPECT_FALSE(view->OnGameButtonPressed(4, false));
+            ASSERT_EQ(StyleOf(0), TitleField::Style::Playing);
+            // The button swallows a press itself, whatever the window system lets through.
+            QTest::mousePress(Button(4), Qt::LeftButton, {}, Button(4)->rect().center());
+            EXPECT_FALSE(Button(4)->isDown());
+            QTest::mouseRelease(Button(4), Qt::LeftButton, {}, Button(4)->rect().center());
             Click(4);
             Click(0);
             ClickTab(3);
-            EXPECT_EQ(view->Plays(), 1) << "only the click that started the play";
-            EXPECT_EQ(doc->CurrentSlotIndex(), 0);
-            EXPECT_EQ(doc->CurrentGroup(), 0);
-            EXPECT_EQ(view->Tabs()->GetCurSel(), 0) << "the tab shows the group in play";
+            EXPECT_EQ(form->ChosenSlot(), 0);
+            EXPECT_EQ(form->ChosenGroup(), 0);
+            EXPECT_EQ(Tabs()->CurrentIndex(), 0) << "the tab shows the group in play";
             EXPECT_EQ(CheckedButton(), 0);
             QApplication::activeModalWidget()->findChild<QPushButton*>()->click();
         },
         seen);
     Click(0);
     EXPECT_TRUE(seen);
+    EXPECT_EQ(PlaysAsked(), 1) << "only the click that started the play";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The statistics fields and the history list of the current slot.
+// The figures and the history list of the chosen game.
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(StatisticsDisplay, ShowsTheLatestTotalAverageCountAndOneRowAPlay) {
 TEST_F(StatisticsDisplay, TheListsRowsLookAsTheStandardWayPaintsThem) {
     Open({{0, 0, "ゲームA", "", {630, 60 * 3600, 1000 * 3600 + 59, 5, 7}}});
     Click(0);
-    HistoryList* list = view->History();
+    HistoryList* list = History();
     list->setCurrentIndex(list->model()->index(1, 0));  // a selected row, in its colours
     QImage ours = list->grab().toImage();
     list->setItemDelegate(new QStyledItemDelegate(list));
@@ -74,8 +74,8 @@ TEST_F(StatisticsDisplay, NothingShowsBeforeTheFirstClickEvenAcrossGroupSwitches
     EXPECT_EQ(Statistics(), QStringList({"", "", "", ""}));
     EXPECT_TRUE(Rows().isEmpty());
     ClickTab(2);
-    view->ShowSlotPlays();
-    EXPECT_EQ(doc->CurrentGroup(), 2);
+    form->ShowPlays();
+    EXPECT_EQ(form->ChosenGroup(), 2);
     EXPECT_EQ(Statistics(), QStringList({"", "", "", ""}));
     EXPECT_TRUE(Rows().isEmpty());
     Click(0);
@@ -99,8 +99,8 @@ TEST_F(StatisticsDisplay, RowsFollowThePlayCountAlone) {
     // A slot emptied in memory keeps no plays; the list follows the count, not the title.
     Open({{0, 0, "ゲームA", "", {60, 60}}});
     Click(0);
-    doc->CurrentSlot().RestoreEntry(SlotEntry{});
-    view->ShowSlotPlays();
+    form->ChosenGame().RestoreEntry(SlotEntry{});
+    form->ShowPlays();
     EXPECT_EQ(Statistics(), kPlaceholders);
     EXPECT_EQ(Rows().size(), 2);
 }

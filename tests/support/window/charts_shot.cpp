@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "launcher/catalogue/document.h"
 #include "launcher/charts/play_charts_on_demand.h"
+#include "launcher/view/catalogue_played_games.h"
 #include "platform/core/environment.h"
 #include "platform/core/file_system.h"
 #include "platform/fake/fake_clock.h"
@@ -17,7 +19,6 @@
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_icon_source.h"
 #include "platform/qt/qt_prompter.h"
-#include "tests/support/window/doc_played_games.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -40,8 +41,8 @@ int main(int argc, char* argv[]) {
     tovi::platform::Services env{files, prompter, icons, clock};
     tovi::platform::QtFileChooser chooser;
 
-    tovi::ToviDoc doc(env, std::string(argv[1]) + "/tovi");
-    tovi::test::DocPlayedGames games(doc);
+    tovi::Document doc(env, std::string(argv[1]) + "/tovi");
+    tovi::CataloguePlayedGames games(doc.Catalogue());
     tovi::PlayChartsOnDemand charts(games, env, chooser, nullptr);
     charts.Open(std::atoi(argv[2]), std::atoi(argv[3]));
     QString picture = QString::fromLocal8Bit(argv[5]);

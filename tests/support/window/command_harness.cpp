@@ -1,30 +1,30 @@
 #include "command_harness.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <utility>
 
-#include "launcher/res/command_ids.h"
-
 namespace tovi::test {
 namespace {
-const std::array<std::pair<int, const char*>, 10> kNames = {{
-    {res::ID_APP_EXIT, "exit"},
-    {res::ID_GROUP_NEW, "new"},
-    {res::ID_GROUP_RENAME, "rename"},
-    {res::ID_GROUP_LOAD, "load"},
-    {res::ID_GAME_PLAY, "play"},
-    {res::ID_GAME_REGISTER, "register"},
-    {res::ID_GAME_INIT, "init"},
-    {res::ID_GAME_CUT, "cut"},
-    {res::ID_GAME_PASTE, "paste"},
-    {res::ID_GAME_DELETE, "delete"},
+// The actions of the file, group and game menus, by object name and the short name the tests
+// read them by.
+const std::array<std::pair<const char*, const char*>, 10> kNames = {{
+    {"exit", "exit"},
+    {"newGroup", "new"},
+    {"renameGroup", "rename"},
+    {"loadGroup", "load"},
+    {"play", "play"},
+    {"register", "register"},
+    {"initialise", "init"},
+    {"cut", "cut"},
+    {"paste", "paste"},
+    {"delete", "delete"},
 }};
 
 std::string Join(const std::vector<std::string>& names) {
@@ -35,8 +35,8 @@ std::string Join(const std::vector<std::string>& names) {
 }  // namespace
 
 void CommandHarness::TearDown() {
-    // The view's play refers to the services here: the window goes first.
-    frame.reset();
+    // The window's play refers to the services here: the window goes first.
+    window.reset();
     // Commands and plays leave the working folder in the program folder, which goes now.
     std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
@@ -46,39 +46,37 @@ void CommandHarness::WriteGame(const std::string& body) {
 }
 
 std::string CommandHarness::MenuBar() {
-    for (int p : {res::kFilePopup, res::kGroupPopup, res::kGamePopup}) {
-        QMenu* popup = frame->GetSubMenu(p);
-        popup->popup(frame->mapToGlobal(QPoint(10, 10)));
-        popup->hide();
+    for (const char* title : {"ファイル(&F)", "グループ(&G)", "ゲーム(&G)"}) {
+        QMenu* menu = BarMenu(title);
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        menu->hide();
     }
     std::vector<std::string> names;
-    for (const auto& [id, name] : kNames)
-        if (frame->FindCommand(id)->isEnabled()) names.push_back(name);
+    for (const auto& [action, name] : kNames)
+        if (Action(action)->isEnabled()) names.push_back(name);
     return Join(names);
 }
 
-bool CommandHarness::Choose(int id) {
-    for (int p :
-         {res::kFilePopup, res::kGroupPopup, res::kGamePopup, res::kOptionPopup, res::kHelpPopup}) {
-        QMenu* popup = frame->GetSubMenu(p);
-        for (QAction* action : popup->actions()) {
-            if (action->isSeparator() || action->data().toInt() != id) continue;
-            popup->popup(frame->mapToGlobal(QPoint(10, 10)));
-            bool enabled = action->isEnabled();
-            popup->hide();
-            if (enabled) action->trigger();
-            return enabled;
-        }
+bool CommandHarness::Choose(const char* action) {
+    QAction* chosen = Action(action);
+    for (QAction* popup : window->menuBar()->actions()) {
+        QMenu* menu = popup->menu();
+        if (!menu->actions().contains(chosen)) continue;
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        bool enabled = chosen->isEnabled();
+        menu->hide();
+        if (enabled) chosen->trigger();
+        return enabled;
     }
-    ADD_FAILURE() << "no menu item " << id;
+    ADD_FAILURE() << "no menu holds " << action;
     return false;
 }
 
-std::string CommandHarness::EnabledItems(const QMenu& popup) {
+std::string CommandHarness::EnabledItems(const QMenu& menu) {
     std::vector<std::string> names;
-    for (const auto& [id, name] : kNames)
-        for (QAction* action : popup.actions())
-            if (!action->isSeparator() && action->data().toInt() == id && action->isEnabled())
+    for (const auto& [action, name] : kNames)
+        for (QAction* item : menu.actions())
+            if (item->objectName() == QLatin1String(action) && item->isEnabled())
                 names.push_back(name);
     return Join(names);
 }
@@ -107,13 +105,13 @@ void CommandHarness::WhenPopup(std::function<void(QMenu&)> act, bool& seen) {
     });
 }
 
-void CommandHarness::ClickItem(QMenu& popup, int id) {
-    for (QAction* action : popup.actions()) {
-        if (action->isSeparator() || action->data().toInt() != id) continue;
-        QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.actionGeometry(action).center());
+void CommandHarness::ClickItem(QMenu& menu, const char* action) {
+    for (QAction* item : menu.actions()) {
+        if (item->objectName() != QLatin1String(action)) continue;
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
         return;
     }
-    ADD_FAILURE() << "no item " << id << " in the popup";
+    ADD_FAILURE() << "no item " << action << " in the menu";
 }
 
 }  // namespace tovi::test

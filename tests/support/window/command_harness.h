@@ -10,6 +10,7 @@
 
 #include "launcher/play/game_play.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
+#include "launcher/view/dialog_services.h"
 #include "platform/fake/fake_busy_sign.h"
 #include "platform/fake/fake_desktop_opener.h"
 #include "platform/fake/fake_file_chooser.h"
@@ -37,14 +38,15 @@ protected:
     void WriteGame(const std::string& body);
     int Runs() const { return runs.Runs(); }
 
-    // The items of the file, group and game popups that are enabled once each popup has been
-    // opened (so the update pass has run), by short name in menu order: "exit new rename load
-    // play register init cut paste delete" when everything is enabled.
+    // The items of the file, group and game menus of the menu bar that are enabled once each
+    // menu has been opened, by short name in menu order: "exit new rename load play register init
+    // cut paste delete" when everything is enabled.
     std::string MenuBar();
-    // Opens the popup that holds the command and chooses it if it is enabled; whether it was.
-    bool Choose(int id);
-    // The enabled items of a popup as it stands, by the same names.
-    static std::string EnabledItems(const QMenu& popup);
+    // Opens the menu of the menu bar that holds the action (by its object name) and chooses it
+    // if it is enabled; whether it was.
+    bool Choose(const char* action);
+    // The enabled items of a menu as it stands, by the same names.
+    static std::string EnabledItems(const QMenu& menu);
 
     // Runs `check` from the event loop once `start` is under way (a play waits or its dialog is
     // up); `seen` tells whether it ran.
@@ -54,8 +56,8 @@ protected:
     // Acts on the context menu once it is up; `seen` tells whether one appeared. It is closed
     // afterwards if `act` left it open.
     static void WhenPopup(std::function<void(QMenu&)> act, bool& seen);
-    // Clicks the item of a command in an open popup.
-    static void ClickItem(QMenu& popup, int id);
+    // Clicks the item of an action (by its object name) in an open menu.
+    static void ClickItem(QMenu& menu, const char* action);
 
     // The launcher's environment as the window's commands see it; a test that changes a
     // variable takes it again.

@@ -1,0 +1,34 @@
+#include "clipboard.h"
+
+#include "platform/core/safe_name.h"
+
+namespace tovi {
+
+bool Clipboard::Cut(GameSlot& slot, const std::string& folder) {
+    if (!slot.IsRegistered() || full_) return false;
+    game_.CopyFrom(slot);
+    slot.Clear();
+    folder_ = folder;
+    full_ = true;
+    return true;
+}
+
+bool Clipboard::Paste(GameSlot& slot, const std::string& folder) {
+    if (slot.IsRegistered() || !full_) return false;
+    slot.CopyFrom(game_);
+    if (folder_ != folder) {
+        auto from = platform::JoinSafe(folder_, game_.Title(), ".Log");
+        auto to = platform::JoinSafe(folder, game_.Title(), ".Log");
+        // A log of that title already in the target stays, and the pasted game uses it.
+        if (from && to) env_.files.Move(*from, *to);
+    }
+    slot.SetFolder(folder);
+    full_ = false;
+    return true;
+}
+
+void Clipboard::FolderMoved(const std::string& from, const std::string& to) {
+    if (full_ && folder_ == from) folder_ = to;
+}
+
+}  // namespace tovi

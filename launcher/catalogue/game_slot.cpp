@@ -1,0 +1,146 @@
+#include "game_slot.h"
+
+#include <algorithm>
+#include <new>
+
+#include "launcher/history/play_log.h"
+#include "platform/core/safe_name.h"
+#include "say.h"
+
+namespace tovi {
+namespace {
+constexpr const char* kPlayCountFailed =
+    "申し訳ございません．\n\n【 %s 】 プレイ回数のロードに失敗しました．";
+constexpr const char* kMemoryShort = "申し訳ございません．メモリが不足しております．";
+constexpr const char* kHistoryLoadFailed =
+    "申し訳ございません．\n\n【 %s 】の履歴ロードに失敗しました．";
+constexpr const char* kRecordFailed = "申し訳ございません．\n\n【 %s 】の履歴の記録に失敗しました.";
+}  // namespace
+
+std::optional<std::string> GameSlot::LogPathFor(const std::string& title) const {
+    return platform::JoinSafe(folder_, title, ".Log");
+}
+
+PlayTable::View GameSlot::Plays() const {
+    return history_.First(static_cast<std::size_t>(std::max(playCount_, 0)));
+}
+
+bool GameSlot::LoadHistory() {
+    auto path = LogPath();
+    auto log = path ? env_->files.OpenWritable(*path) : nullptr;
+    play_log::LogContent content = log ? play_log::ReadLog(*log) : play_log::LogContent{};
+    if (content.count) {
+        // A negative count is no count of plays; it would also size the table below zero.
+        playCount_ = std::max(*content.count, 0);
+    } else {
+        Say(env_->prompter, kPlayCountFailed, entry_.title);
+    }
+    AllocHistory();
+    if (!content.bytes) {
+        Say(env_->prompter, kHistoryLoadFailed, entry_.title);
+        return false;
+    }
+    auto wanted = static_cast<std::size_t>(std::min(playCount_, capacity_));
+    // Show only plays that are really in the log; the next one is numbered after them.
+    playCount_ = static_cast<int>(play_log::ParseRecords(*content.bytes, history_, wanted));
+    return true;
+}
+
+bool GameSlot::AllocHistory() {
+    if (!IsRegistered()) return false;
+    try {
+        PlayTable table(static_cast<std::size_t>(playCount_) + kHistoryHeadroom);
+        history_.swap(table);
+    } catch (const std::bad_alloc&) {
+        PlayTable().swap(history_);
+        capacity_ = 0;
+        Say(env_->prompter, kMemoryShort);
+        return false;
+    }
+    capacity_ = static_cast<int>(history_.size());
+    return true;
+}
+
+PlayStart GameSlot::BeginPlay() {
+    playStart_.calendar.StampNow(env_->clock);
+    playStart_.steadyNanoseconds = env_->clock.SteadyNanoseconds();
+    return playStart_;
+}
+
+AppendResult GameSlot::EndPlay() {
+    DateTimeStamp end;
+    end.StampNow(env_->clock);
+    std::int64_t elapsed = env_->clock.SteadyNanoseconds() - playStart_.steadyNanoseconds;
+    return RecordPlay(playStart_.calendar, end, TimeSpanHms::OfNanoseconds(elapsed));
+}
+
+AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStamp& end,
+                                  const TimeSpanHms& duration) {
+    if (playCount_ < 0 || playCount_ >= capacity_) return AppendResult::NotRecordable;
+    auto n = static_cast<std::size_t>(playCount_);
+    PlayRecord record{start, end, duration,
+                      n == 0 ? duration : TimeSpanHms::Add(duration, history_[n - 1].runningTotal)};
+    AppendResult result = AppendRecord(record);
+    // A log that cannot be written still leaves the play counted in memory.
+    if (result != AppendResult::NotRecordable) {
+        history_.Set(n, record);
+        ++playCount_;
+    }
+    return result;
+}
+
+AppendResult GameSlot::AppendRecord(const PlayRecord& record) {
+    int number = playCount_ + 1;
+    if (!play_log::ReadsBack(record, number)) {
+        Say(env_->prompter, kLogFullPattern, entry_.title);
+        return AppendResult::NotRecordable;
+    }
+    auto path = LogPath();
+    if (!path || !env_->files.Append(*path, play_log::FormatRecord(record, number))) {
+        Say(env_->prompter, kRecordFailed, entry_.title);
+        return AppendResult::LogNotWritable;
+    }
+    return AppendResult::Written;
+}
+
+platform::IconHandle GameSlot::LoadIcon() {
+    if (entry_.iconPath.empty()) {
+        icon_ = nullptr;
+        return icon_;
+    }
+    icon_ = env_->icons.Extract(entry_.iconPath);
+    if (!icon_) icon_ = env_->icons.StockApplication();
+    return icon_;
+}
+
+void GameSlot::ForgetHistory() {
+    PlayTable().swap(history_);
+    playCount_ = 0;
+    capacity_ = 0;
+}
+
+void GameSlot::Clear() {
+    entry_.title.clear();
+    entry_.programPath.clear();
+    entry_.iconPath.clear();
+    entry_.drive = kEmptiedDrive;
+    LoadIcon();
+    ForgetHistory();  // the mode and the folder stay
+}
+
+GameSlot& GameSlot::CopyFrom(const GameSlot& other) {
+    if (&other == this) return *this;
+    Clear();
+    entry_ = other.entry_;
+    icon_ = other.icon_;
+    playCount_ = other.playCount_;
+    capacity_ = other.capacity_;
+    PlayTable table(static_cast<std::size_t>(std::max(capacity_, 0)));
+    int copied = std::min({playCount_, capacity_, static_cast<int>(other.history_.size())});
+    for (int i = 0; i < copied; ++i)
+        table.Set(static_cast<std::size_t>(i), other.history_[static_cast<std::size_t>(i)]);
+    history_.swap(table);
+    return *this;
+}
+
+}  // namespace tovi

@@ -1,0 +1,126 @@
+#include "game_register_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QValidator>
+#include <algorithm>
+
+#include "platform/core/cp932.h"
+#include "platform/qt/dialog_frame.h"
+#include "platform/qt/dialog_units.h"
+
+namespace tovi {
+namespace {
+constexpr const char* kProgramsFilter = "実行ﾌｧｲﾙ";
+constexpr const char* kGameFilter = "ｹﾞｰﾑﾀｲﾄﾙ (*.exe)";
+constexpr const char* kIconFilter = "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)";
+
+// The drive's field takes letters in upper case only, as it always has.
+class UpperCase final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+QLabel* CentredLabel(const char* text, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+}  // namespace
+
+GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser)
+    : QDialog(parent),
+      chooser_(&chooser),
+      title_(new QLineEdit),
+      program_(new QLineEdit),
+      icon_(new QLineEdit) {
+    platform::SetDialogFrame(*this, QStringLiteral("Ｔｏｖｉ -ゲーム登録-"));
+    CreateControls();
+    connect(browseProgram_, &QPushButton::clicked, this, &GameRegisterDialog::BrowseProgram);
+    connect(browseIcon_, &QPushButton::clicked, this, &GameRegisterDialog::BrowseIcon);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// In the template's order, which is also the order of the Tab key.
+void GameRegisterDialog::CreateControls() {
+    platform::DialogUnits du(font());
+    setFixedSize(du.Size(187, 145));
+    auto place = [&](QWidget* control, int x, int y, int w, int h) {
+        control->setParent(this);
+        control->setGeometry(du.Rect(x, y, w, h));
+    };
+    place(CentredLabel("【　ゲ　ー　ム　登　録　名　】", this), 25, 5, 120, 10);
+    place(title_.Edit(), 25, 15, 120, 15);
+    place(CentredLabel("【　実　行　フ　ァ　イ　ル　名　】", this), 25, 30, 120, 15);
+    place(program_.Edit(), 25, 45, 120, 15);
+    place(browseProgram_ = new QPushButton(QStringLiteral("参 照")), 145, 45, 20, 15);
+    place(CentredLabel("【　参　照　ア　イ　コ　ン　】", this), 25, 60, 120, 15);
+    place(icon_.Edit(), 25, 75, 120, 15);
+    place(browseIcon_ = new QPushButton(QStringLiteral("参 照")), 145, 75, 20, 15);
+    place(new QGroupBox(QStringLiteral("CD-ROM")), 25, 100, 35, 35);
+
+    drive_ = new QComboBox;
+    drive_->setEditable(true);
+    drive_->setInsertPolicy(QComboBox::NoInsert);
+    drive_->lineEdit()->setValidator(new UpperCase(drive_));
+    for (int i = 0; i < kDriveEntryCount; ++i)
+        drive_->addItem(QString::fromUtf8(DriveEntryText(i)));
+    // The template's height is that of the field with its list dropped. Where the style's
+    // drop-down button leaves the field too narrow for its widest entry ("無"), the box grows to
+    // the right just enough to show it.
+    place(drive_, 33, 115, 20, 110);
+    drive_->resize(std::max(drive_->width(), drive_->minimumSizeHint().width()),
+                   drive_->sizeHint().height());
+
+    place(new QGroupBox(QStringLiteral("Mode")), 75, 100, 45, 35);
+    place(auto_ = new QCheckBox(QStringLiteral("Auto")), 80, 115, 34, 15);
+    place(ok_ = new QPushButton(QStringLiteral("【 Ｏ Ｋ 】")), 130, 110, 35, 25);
+    ok_->setDefault(true);
+}
+
+void GameRegisterDialog::ShowEntry(const SlotEntry& entry) {
+    title_.Show(entry.title);
+    program_.Show(entry.programPath);
+    icon_.Show(entry.iconPath);
+    drive_->setCurrentIndex(DriveIndexOf(entry));
+    auto_->setChecked(entry.IsRegistered() && entry.IsAuto());
+}
+
+RegisterForm GameRegisterDialog::Form() const {
+    return {title_.Cp932(), program_.Cp932(), icon_.Cp932(), DriveIndex(), auto_->isChecked()};
+}
+
+int GameRegisterDialog::DriveIndex() const {
+    QString typed = drive_->currentText();
+    if (drive_->currentIndex() >= 0 && drive_->itemText(drive_->currentIndex()) == typed)
+        return drive_->currentIndex();
+    return drive_->findText(typed, Qt::MatchFixedString);
+}
+
+void GameRegisterDialog::BrowseProgram() {
+    // Programs here mostly have no extension: they are shown by their permission first.
+    platform::OpenFileRequest request{
+        {},
+        "exe",
+        {{platform::Cp932(kProgramsFilter), {}, true}, {platform::Cp932(kGameFilter), {"*.exe"}}}};
+    if (auto chosen = chooser_->ChooseFileToOpen(request)) {
+        program_.ShowPath(*chosen);
+        icon_.ShowPath(*chosen);
+    }
+}
+
+void GameRegisterDialog::BrowseIcon() {
+    platform::OpenFileRequest request{
+        {}, "exe", {{platform::Cp932(kIconFilter), {"*.ico", "*.exe"}}}};
+    if (auto chosen = chooser_->ChooseFileToOpen(request)) icon_.ShowPath(*chosen);
+}
+
+}  // namespace tovi

@@ -1,0 +1,57 @@
+#pragma once
+// "Ｔｏｖｉ -ゲーム登録-": the title, program and icon of a game, its CD-ROM drive and its mode.
+// The dialog only holds what was entered; registration checks and stores it.
+
+#include <QDialog>
+
+#include "entered_text.h"
+#include "launcher/catalogue/slot_entry.h"
+#include "platform/core/file_chooser.h"
+#include "registration_rules.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace tovi {
+
+class GameRegisterDialog : public QDialog {
+public:
+    GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser);
+
+    // A slot's entry as the dialog opens on it. The Auto box shows the stored mode of a game;
+    // an empty slot has no mode, and the box starts off.
+    void ShowEntry(const SlotEntry& entry);
+    RegisterForm Form() const;
+    // The icon path left empty becomes the program's, and the next showing shows it.
+    void ShowIconPath(const std::string& cp932) { icon_.Show(cp932); }
+
+    // The controls, by their role.
+    QLineEdit* TitleEdit() const { return title_.Edit(); }
+    QLineEdit* ProgramEdit() const { return program_.Edit(); }
+    QLineEdit* IconEdit() const { return icon_.Edit(); }
+    QPushButton* BrowseProgramButton() const { return browseProgram_; }
+    QPushButton* BrowseIconButton() const { return browseIcon_; }
+    QComboBox* DriveCombo() const { return drive_; }
+    QCheckBox* AutoBox() const { return auto_; }
+    QPushButton* OkButton() const { return ok_; }
+
+private:
+    void CreateControls();
+    void BrowseProgram();
+    void BrowseIcon();
+    // The entry chosen in the list, or the one whose text was typed into its field.
+    int DriveIndex() const;
+
+    platform::FileChooser* chooser_;
+    EnteredText title_;
+    EnteredText program_;
+    EnteredText icon_;
+    QPushButton* browseProgram_ = nullptr;
+    QPushButton* browseIcon_ = nullptr;
+    QComboBox* drive_ = nullptr;
+    QCheckBox* auto_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+}  // namespace tovi

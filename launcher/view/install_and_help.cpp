@@ -1,0 +1,44 @@
+#include "install_and_help.h"
+
+#include "dialog_services.h"
+#include "launcher/catalogue/catalogue.h"
+#include "launcher/catalogue/say.h"
+#include "launcher/dialogs/install_drive_dialog.h"
+#include "launcher/install/install_support.h"
+#include "launcher/res/about_box.h"
+#include "platform/qt/about_dialog.h"
+
+namespace tovi {
+namespace {
+constexpr const char* kHelpFile = "Tovi.txt";
+constexpr const char* kHelpMissing = "[Tovi.txt]が見つかりません．";
+constexpr const char* kHelpFailed = "[Tovi.txt]を開けませんでした．";
+}  // namespace
+
+void InstallAndHelp::InstallFromDisc() {
+    if (!dialogs_ || !play_) return;
+    // Never on the disc: a working folder there would keep the disc mounted and its tray shut.
+    catalogue_.EnterProgramFolder();
+    InstallDriveDialog dialog;
+    if (dialog.exec() != QDialog::Accepted) return;
+    InstallSupport(*play_, dialogs_->opener).Run(dialog.Drive());
+    catalogue_.EnterProgramFolder();
+}
+
+// The desktop says nothing when it cannot show a file, so the launcher does.
+void InstallAndHelp::ShowHelp() {
+    if (!dialogs_) return;
+    std::string path = catalogue_.ProgramFolder() + kHelpFile;
+    platform::Services& env = catalogue_.Env();
+    if (env.files.Kind(path) != platform::FileKind::File)
+        Say(env.prompter, kHelpMissing);
+    else if (!dialogs_->opener.Open(path))
+        Say(env.prompter, kHelpFailed);
+}
+
+void InstallAndHelp::ShowAbout() {
+    platform::AboutDialog about(res::LauncherAboutBox(), &window_);
+    about.exec();
+}
+
+}  // namespace tovi

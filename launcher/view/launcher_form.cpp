@@ -1,0 +1,232 @@
+#include "launcher_form.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "form_colours.h"
+#include "game_button.h"
+#include "group_tab.h"
+#include "history_list.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/japanese_ui.h"
+#include "platform/qt/qt_text.h"
+#include "stat_field.h"
+#include "stat_label.h"
+#include "title_field.h"
+
+namespace tovi {
+namespace {
+// The form template: its size in dialog units of its font.
+constexpr int kFormWidthUnits = 405;
+constexpr int kFormHeightUnits = 215;
+constexpr int kFormFontTenths = 90;
+constexpr int kTabWidth = 86;  // every tab is this wide
+
+bool IsSlotIndex(int k) { return k >= 0 && k < kSlotsPerGroup; }
+
+// The colours of the captions, the figures and the game buttons.
+void PaintInStaticColours(QWidget* control) {
+    QPalette p = control->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(role, colours::kStaticBrush);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, colours::kControlText);
+    control->setPalette(p);
+}
+
+QString Latin1(const std::string& ascii) { return QString::fromLatin1(ascii.c_str()); }
+}  // namespace
+
+LauncherForm::LauncherForm(Catalogue& catalogue, QWidget* parent)
+    : QWidget(parent), catalogue_(catalogue) {
+    // The form's font: what every control without a font of its own is drawn in.
+    setFont(platform::PointFont(platform::kPGothicFace, kFormFontTenths));
+    // Made in the order that stacks them: each new control goes beneath those before it, so the
+    // slots stand above the tab's face.
+    CreateSlotControls();
+    CreateTabs();
+    CreateFigures();
+    buttons_[0]->SetChosen(true);
+    ShowGroup(0);
+    ApplyFonts();
+    // Connected only now, so building the tabs switches no group.
+    connect(tabs_, &GroupTab::groupChosen, this, &LauncherForm::OnTabChosen);
+    connect(tabs_, &GroupTab::menuRequested, this, &LauncherForm::groupMenuRequested);
+}
+
+void LauncherForm::CreateSlotControls() {
+    for (int k = 0; k < kSlotsPerGroup; ++k) {
+        int x = 220 * (k % 3);
+        int y = 40 + 32 * (k / 3);
+        auto* button = new GameButton(k, this, QPoint(30 + x, y));
+        PaintInStaticColours(button);
+        button->lower();
+        connect(button, &GameButton::choosing, this, &LauncherForm::OnChoosing);
+        connect(button, &GameButton::playRequested, this, &LauncherForm::playRequested);
+        connect(button, &GameButton::menuRequested, this, &LauncherForm::gameMenuRequested);
+        buttons_[static_cast<std::size_t>(k)] = button;
+        auto* title = new TitleField(k, this, QRect(90 + x, y, 160, 32));
+        title->lower();
+        titles_[static_cast<std::size_t>(k)] = title;
+    }
+}
+
+void LauncherForm::CreateTabs() {
+    tabs_ = new GroupTab(this, QRect(QPoint(14, 5), QPoint(705, 219)));
+    tabs_->lower();
+    tabs_->SetTabSize(QSize(kTabWidth, 20));
+    for (int g = 0; g < kGroupCount; ++g)
+        tabs_->AddTab(platform::FromCp932(catalogue_.GroupName(g)));
+}
+
+void LauncherForm::CreateFigures() {
+    struct Row {
+        const char* caption;
+        int y;
+        const char* name;  // of the caption "caption<name>", of the value "figure<name>"
+    };
+    // In the order of Figure.
+    static constexpr Row kRows[kFigureCount] = {
+        {"今回のプレイ時間", 230, "ThisPlay"},
+        {"合計プレイ時間", 255, "Total"},
+        {"平均プレイ時間", 280, "Average"},
+        {"全プレイ回数", 305, "Count"},
+    };
+    for (std::size_t i = 0; i < kFigureCount; ++i) {
+        auto* caption = new StatLabel(QString::fromUtf8(kRows[i].caption), this,
+                                      QRect(15, kRows[i].y, 150, 25));
+        caption->setObjectName(QStringLiteral("caption") + QString::fromLatin1(kRows[i].name));
+        PaintInStaticColours(caption);
+        caption->lower();
+        captions_[i] = caption;
+    }
+    for (std::size_t i = 0; i < kFigureCount; ++i) {
+        auto* field = new StatField(this, QRect(165, kRows[i].y, 150, 25),
+                                    QStringLiteral("figure") + QString::fromLatin1(kRows[i].name));
+        // Read-only edits take the static colours.
+        PaintInStaticColours(field);
+        field->lower();
+        figures_[i] = field;
+    }
+    history_ = new HistoryList(this, QPoint(330, 230));
+    history_->lower();
+}
+
+void LauncherForm::ApplyFonts() {
+    QFont captionFont = platform::PointFont(platform::kGothicFace, 110);
+    tabs_->setFont(captionFont);
+    for (StatLabel* caption : captions_) caption->setFont(captionFont);
+    history_->setFont(platform::PointFont(platform::kGothicFace, 100));
+}
+
+QSize LauncherForm::FormSize() const {
+    platform::DialogUnits units(font());
+    return units.Size(kFormWidthUnits, kFormHeightUnits).expandedTo(kMinClient);
+}
+
+void LauncherForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), colours::kFormBackground);
+}
+
+void LauncherForm::Select(int k) {
+    titles_[static_cast<std::size_t>(slot_)]->SetStyle(TitleField::Style::Normal);
+    buttons_[static_cast<std::size_t>(slot_)]->SetChosen(false);
+    slot_ = k;
+    titles_[static_cast<std::size_t>(k)]->SetStyle(TitleField::Style::Chosen);
+    buttons_[static_cast<std::size_t>(k)]->SetChosen(true);
+}
+
+void LauncherForm::ShowSlotTitle(int k) {
+    QString title = platform::FromCp932(catalogue_.Slot(group_, k).Title());
+    TitleField* field = titles_[static_cast<std::size_t>(k)];
+    // A field that already shows the title is left alone: setting it again would repaint it.
+    if (field->text() != title) field->setText(title);
+}
+
+void LauncherForm::ShowSlotIcon(int k) {
+    buttons_[static_cast<std::size_t>(k)]->SetIcon(catalogue_.Slot(group_, k).Icon());
+}
+
+void LauncherForm::ShowGroup(int g) {
+    if (g < 0 || g >= kGroupCount) return;
+    group_ = g;
+    tabs_->SetCurrentIndex(g);
+    for (int k = 0; k < kSlotsPerGroup; ++k) ShowSlotTitle(k);
+    catalogue_.LoadGroupIcons(g);
+    for (int k = 0; k < kSlotsPerGroup; ++k) ShowSlotIcon(k);
+    ShowPlays();
+}
+
+void LauncherForm::ChooseSlot(int k) {
+    if (!IsSlotIndex(k)) return;
+    slotChosen_ = true;
+    Select(k);
+    buttons_[static_cast<std::size_t>(k)]->setChecked(true);
+    ShowPlays();
+    emit choiceChanged();
+}
+
+void LauncherForm::ShowChosenSlot() {
+    ShowSlotTitle(slot_);
+    ShowSlotIcon(slot_);
+    ShowPlays();
+}
+
+void LauncherForm::ShowPlays() {
+    if (!slotChosen_) return;
+    const GameSlot& game = ChosenGame();
+    for (std::size_t i = 0; i < kFigureCount; ++i)
+        figures_[i]->setText(Latin1(FigureText(game, static_cast<Figure>(i))));
+    // The rows follow the play count alone; their texts are made as they are shown.
+    history_->SetPlays(game.Plays());
+}
+
+void LauncherForm::ShowGroupName(int g) {
+    tabs_->SetTabText(g, platform::FromCp932(catalogue_.GroupName(g)));
+}
+
+void LauncherForm::ShowPlaying(bool playing) {
+    titles_[static_cast<std::size_t>(slot_)]->SetStyle(playing ? TitleField::Style::Playing
+                                                               : TitleField::Style::Chosen);
+}
+
+void LauncherForm::HoldChoice(bool held) {
+    held_ = held;
+    for (GameButton* button : buttons_) button->SetHeld(held);
+}
+
+QPoint LauncherForm::GroupMenuPosition() const {
+    // Wherever the click landed: a right click selects no tab.
+    QPoint corner = tabs_->mapToGlobal(QPoint(0, 0));
+    return {corner.x() + kTabWidth * tabs_->CurrentIndex() + 5, corner.y() + 5};
+}
+
+void LauncherForm::OnChoosing(int k) {
+    if (held_) {
+        // The check stays on the slot in play.
+        if (k != slot_) buttons_[static_cast<std::size_t>(slot_)]->setChecked(true);
+        return;
+    }
+    bool shown = slotChosen_ && k == slot_ &&
+                 titles_[static_cast<std::size_t>(k)]->CurrentStyle() != TitleField::Style::Normal;
+    if (shown) return;
+    slotChosen_ = true;
+    Select(k);
+    ShowPlays();
+    emit choiceChanged();
+}
+
+void LauncherForm::OnTabChosen(int g) {
+    if (held_) {
+        // The group in play stays shown: what the tab shows is what the commands act on.
+        tabs_->SetCurrentIndex(group_);
+        return;
+    }
+    if (g < 0 || g >= kGroupCount || g == group_) return;
+    catalogue_.EnterProgramFolder();
+    ShowGroup(g);
+    emit choiceChanged();
+}
+
+}  // namespace tovi

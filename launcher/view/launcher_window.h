@@ -1,0 +1,77 @@
+#pragma once
+// The launcher's main window: a fixed-size frame with the menu bar, the form inside a sunken
+// edge, the named actions of the commands and the command families they run. A command flows
+// from its action (a menu item, a context menu's item, a second click on the chosen game) to its
+// family, which changes the document and asks the form to show the change; each action's rule
+// then says whether it is enabled, whenever the state it reads changes and before any menu shows.
+
+#include <QMainWindow>
+#include <memory>
+
+#include "group_commands.h"
+#include "install_and_help.h"
+#include "register_command.h"
+#include "slot_commands.h"
+
+namespace tovi {
+
+class Document;
+class GamePlay;
+class LauncherActions;
+class LauncherForm;
+class PlayCommands;
+struct DialogServices;
+struct PlayServices;
+
+class LauncherWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr QSize kCreateSize{750, 410};
+    enum class Fit { Exactly, ShrinkOnly };
+
+    // Without play services the window shows the catalogue but starts no game, registers none (a
+    // program is checked the way a play starts it) and installs nothing; without dialog services
+    // its registration, group, install and help commands do nothing.
+    explicit LauncherWindow(Document& document, PlayServices* play = nullptr,
+                            DialogServices* dialogs = nullptr);
+    ~LauncherWindow() override;
+
+    // Once the window shows: a play the last run left in progress is recorded, told, or taken up.
+    void TakeUpLastPlay();
+    // From a successful start of a game until its play is recorded: the launcher cannot end.
+    bool PlayInProgress() const;
+
+    // Fits the frame so that its client area shows the form: exactly, or only ever smaller;
+    // never below the form's controls.
+    void FitToForm(Fit fit);
+    // The client area in a frame of the given outer size, and the reverse.
+    QSize ClientSizeFor(const QSize& frame) const;
+    QSize FrameSizeFor(const QSize& client) const;
+
+signals:
+    // The frame has been closed and the launcher is ending.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectActions();
+    void UpdateActions();
+    void ShowGameMenu(const QPoint& at);
+    void ShowGroupMenu();
+    void FitAfterPlay();
+    int EdgeWidth() const;
+
+    Document& document_;
+    std::unique_ptr<GamePlay> game_;
+    LauncherForm* form_;
+    LauncherActions* actions_;
+    std::unique_ptr<PlayCommands> play_;
+    SlotCommands slots_;
+    GroupCommands groups_;
+    RegisterCommand register_;
+    InstallAndHelp installAndHelp_;
+};
+
+}  // namespace tovi

@@ -1,0 +1,53 @@
+#include "register_command.h"
+
+#include "dialog_services.h"
+#include "launcher/catalogue/document.h"
+#include "launcher/catalogue/say.h"
+#include "launcher/dialogs/game_register_dialog.h"
+#include "launcher/play/game_play.h"
+#include "launcher_form.h"
+
+namespace tovi {
+
+void RegisterCommand::Register() {
+    if (form_.ChoiceHeld() || !dialogs_ || !game_) return;
+    Catalogue& catalogue = document_.Catalogue();
+    // Relative paths typed into the dialog are taken from the program folder, as a play does.
+    catalogue.EnterProgramFolder();
+    GameSlot& slot = form_.ChosenGame();
+    std::string titleBefore = slot.Title();
+    GameRegisterDialog dialog(&form_, dialogs_->chooser);
+    dialog.ShowEntry(slot.Entry());
+    RegisterChecks checks{[this](const std::string& text) { return game_->ResolvesProgram(text); },
+                          dialogs_->drives};
+    bool logCreated = false;
+    RegisterEntry entry;
+    while (true) {
+        if (dialog.exec() != QDialog::Accepted) return;
+        RegisterVerdict verdict = Validate(dialog.Form(), checks);
+        if (verdict.refusal) {
+            Say(catalogue.Env().prompter, verdict.refusal);
+            continue;
+        }
+        entry = verdict.entry;
+        dialog.ShowIconPath(entry.iconPath);
+        if (slot.IsRegistered()) {
+            // Declined, the rename leaves the old title while the rest still changes.
+            if (entry.title != slot.Title()) slot.RenameLog(entry.title);
+            slot.SetEntry(slot.Title(), entry.programPath, entry.iconPath, entry.disc);
+            break;
+        }
+        slot.SetEntry(entry.title, entry.programPath, entry.iconPath, entry.disc);
+        if (catalogue.CreateSlotLog(form_.ChosenGroup(), form_.ChosenSlot())) {
+            logCreated = true;
+            break;
+        }
+    }
+    slot.SetMode(entry.mode);
+    // A log created or renamed, or one emptied for the new title: the catalogue follows.
+    if (logCreated || slot.Title() != titleBefore) document_.Settings().SaveAfterChange();
+    // The figures too: a title taken over from an existing log starts again at 0 plays.
+    form_.ShowChosenSlot();
+}
+
+}  // namespace tovi
