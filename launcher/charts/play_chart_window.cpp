@@ -49,6 +49,7 @@ PlayChartWindow::PlayChartWindow(const PlayedGames& games, platform::Services& e
       games_(new GroupChart),
       gamesPane_(new QScrollArea),
       csvButton_(new QPushButton(Text(kCsvButton))) {
+    setObjectName(QStringLiteral("playCharts"));
     setWindowTitle(Text(kCaption));
     setFont(platform::PointFont(platform::kPGothicFace, kFontTenths));
     // A title is shown as it stands, never taken for markup.

@@ -19,6 +19,7 @@ LauncherActions::LauncherActions(QWidget* window)
       paste_(Make("貼り付け(&P)", "paste")),
       delete_(Make("削除する(&D)", "delete")),
       installSupport_(Make("インストール支援(&I)", "installSupport")),
+      playCharts_(Make("プレイ記録のグラフ(&G)...", "playCharts")),
       about_(Make("Tovi のﾊﾞｰｼﾞｮﾝ情報(&A)...", "about")),
       help_(Make("Tovi のﾍﾙﾌﾟ(&H)", "help")),
       gameMenu_(new QMenu(window)),
@@ -53,7 +54,7 @@ void LauncherActions::FillMenuBar(QMenuBar& bar) const {
     bar.addMenu(QStringLiteral("ファイル(&F)"))->addAction(exit_);
     FillGroupMenu(*bar.addMenu(QStringLiteral("グループ(&G)")));
     FillGameMenu(*bar.addMenu(QStringLiteral("ゲーム(&G)")));
-    bar.addMenu(QStringLiteral("オプション(O)"))->addAction(installSupport_);
+    bar.addMenu(QStringLiteral("オプション(O)"))->addActions({installSupport_, playCharts_});
     QMenu* help = bar.addMenu(QStringLiteral("ヘルプ(&H)"));
     help->addActions({about_, help_});
 }

@@ -30,6 +30,7 @@ public:
     QAction* PasteAction() const { return paste_; }
     QAction* DeleteAction() const { return delete_; }
     QAction* InstallSupportAction() const { return installSupport_; }
+    QAction* PlayChartsAction() const { return playCharts_; }
     QAction* AboutAction() const { return about_; }
     QAction* HelpAction() const { return help_; }
 
@@ -55,6 +56,7 @@ private:
     QAction* paste_;
     QAction* delete_;
     QAction* installSupport_;
+    QAction* playCharts_;
     QAction* about_;
     QAction* help_;
     QMenu* gameMenu_;

@@ -9,6 +9,7 @@
 
 #include "dialog_services.h"
 #include "launcher/catalogue/document.h"
+#include "launcher/charts/play_charts_on_demand.h"
 #include "launcher/play/game_play.h"
 #include "launcher_actions.h"
 #include "launcher_form.h"
@@ -44,7 +45,8 @@ LauncherWindow::LauncherWindow(Document& document, PlayServices* play, DialogSer
       slots_(document, *form_),
       groups_(document, *form_, dialogs ? &dialogs->chooser : nullptr),
       register_(document, *form_, game_.get(), dialogs),
-      installAndHelp_(document.Catalogue(), *this, play, dialogs) {
+      installAndHelp_(document.Catalogue(), *this, play, dialogs),
+      playedGames_(document.Catalogue()) {
     // A caption, a system menu and a minimise box; no maximise box and no sizing border.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -52,6 +54,9 @@ LauncherWindow::LauncherWindow(Document& document, PlayServices* play, DialogSer
     setFixedSize(kCreateSize);
     actions_->FillMenuBar(*menuBar());
     setCentralWidget(Edged(form_));
+    if (dialogs)
+        charts_ = std::make_unique<PlayChartsOnDemand>(playedGames_, document.Catalogue().Env(),
+                                                       dialogs->chooser, this);
     ConnectActions();
     UpdateActions();
     FitToForm(Fit::ShrinkOnly);
@@ -60,10 +65,12 @@ LauncherWindow::LauncherWindow(Document& document, PlayServices* play, DialogSer
 LauncherWindow::~LauncherWindow() = default;
 
 void LauncherWindow::ConnectActions() {
-    // Each command, then the rules: what it changed may enable or disable others.
+    // Each command, then the rules: what it changed may enable or disable others; an open
+    // play-time window shows what it changed.
     auto run = [this](QAction* action, auto command) {
         connect(action, &QAction::triggered, this, [this, command] {
             command();
+            if (charts_) charts_->Refresh();
             UpdateActions();
         });
     };
@@ -80,6 +87,9 @@ void LauncherWindow::ConnectActions() {
     run(actions_->InstallSupportAction(), [this] { installAndHelp_.InstallFromDisc(); });
     run(actions_->AboutAction(), [this] { installAndHelp_.ShowAbout(); });
     run(actions_->HelpAction(), [this] { installAndHelp_.ShowHelp(); });
+    run(actions_->PlayChartsAction(), [this] {
+        if (charts_) charts_->Open(form_->ChosenGroup(), form_->ChosenSlot());
+    });
 
     for (QAction* popup : menuBar()->actions())
         connect(popup->menu(), &QMenu::aboutToShow, this, &LauncherWindow::UpdateActions);
@@ -91,9 +101,18 @@ void LauncherWindow::ConnectActions() {
     connect(form_, &LauncherForm::gameMenuRequested, this,
             [this](int, const QPoint& at) { ShowGameMenu(at); });
     connect(form_, &LauncherForm::groupMenuRequested, this, &LauncherWindow::ShowGroupMenu);
-    connect(form_, &LauncherForm::choiceChanged, this, &LauncherWindow::UpdateActions);
-    connect(play_.get(), &PlayCommands::started, this, &LauncherWindow::UpdateActions);
+    connect(form_, &LauncherForm::choiceChanged, this, [this] {
+        FollowWithCharts();
+        UpdateActions();
+    });
+    connect(play_.get(), &PlayCommands::started, this, [this] {
+        // A play taken up after a crash shows its group and slot as it starts.
+        FollowWithCharts();
+        if (charts_) charts_->PlayStarted();
+        UpdateActions();
+    });
     connect(play_.get(), &PlayCommands::ended, this, [this] {
+        if (charts_) charts_->PlayRecorded();
         FitAfterPlay();
         UpdateActions();
     });
@@ -120,6 +139,13 @@ void LauncherWindow::UpdateActions() {
     for (QAction* action :
          {actions_->NewGroupAction(), actions_->RenameGroupAction(), actions_->LoadGroupAction()})
         action->setEnabled(!autoWait);
+    // The play-time pictures only read, so they are offered during a play too.
+    actions_->PlayChartsAction()->setEnabled(charts_ && form_->SlotChosen() &&
+                                             form_->ChosenGame().IsRegistered());
+}
+
+void LauncherWindow::FollowWithCharts() {
+    if (charts_) charts_->ShowGame(form_->ChosenGroup(), form_->ChosenSlot());
 }
 
 void LauncherWindow::ShowGameMenu(const QPoint& at) {

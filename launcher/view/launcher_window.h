@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "catalogue_played_games.h"
 #include "group_commands.h"
 #include "install_and_help.h"
 #include "register_command.h"
@@ -19,6 +20,7 @@ class Document;
 class GamePlay;
 class LauncherActions;
 class LauncherForm;
+class PlayChartsOnDemand;
 class PlayCommands;
 struct DialogServices;
 struct PlayServices;
@@ -60,6 +62,7 @@ private:
     void UpdateActions();
     void ShowGameMenu(const QPoint& at);
     void ShowGroupMenu();
+    void FollowWithCharts();
     void FitAfterPlay();
     int EdgeWidth() const;
 
@@ -72,6 +75,9 @@ private:
     GroupCommands groups_;
     RegisterCommand register_;
     InstallAndHelp installAndHelp_;
+    CataloguePlayedGames playedGames_;
+    // The play-time window, made when first opened; none without dialog services.
+    std::unique_ptr<PlayChartsOnDemand> charts_;
 };
 
 }  // namespace tovi

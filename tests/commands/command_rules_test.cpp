@@ -20,7 +20,7 @@ namespace tovi::test {
 namespace {
 
 // Every action by its object name, and the short name a row reads it by, in menu order.
-const std::array<std::pair<const char*, const char*>, 13> kActions = {{
+const std::array<std::pair<const char*, const char*>, 14> kActions = {{
     {"exit", "exit"},
     {"newGroup", "new"},
     {"renameGroup", "rename"},
@@ -32,6 +32,7 @@ const std::array<std::pair<const char*, const char*>, 13> kActions = {{
     {"paste", "paste"},
     {"delete", "delete"},
     {"installSupport", "install"},
+    {"playCharts", "charts"},
     {"about", "about"},
     {"help", "help"},
 }};
@@ -150,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"EmptySlotChosen", State::EmptySlotChosen,
                  "exit new rename load play register init cut delete install about help"},
         RuleCase{"GameChosen", State::GameChosen,
-                 "exit new rename load play register init cut delete install about help"},
-        RuleCase{"AutoPlay", State::AutoPlay, "install about help"},
-        RuleCase{"ManualPlay", State::ManualPlay, "new rename load cut install about help"},
+                 "exit new rename load play register init cut delete install charts about help"},
+        RuleCase{"AutoPlay", State::AutoPlay, "install charts about help"},
+        RuleCase{"ManualPlay", State::ManualPlay, "new rename load cut install charts about help"},
         RuleCase{"GameCut", State::GameCut,
                  "exit new rename load play register init paste delete install about help"}),
     [](const auto& test) { return test.param.name; });

@@ -54,7 +54,8 @@ TEST_F(MainWindow, MenuHasEveryMenuItemMnemonicAndSeparatorInOrder) {
           {"貼り付け(&P)", "paste"},
           {"-", ""},
           {"削除する(&D)", "delete"}}},
-        {"オプション(O)", {{"インストール支援(&I)", "installSupport"}}},
+        {"オプション(O)",
+         {{"インストール支援(&I)", "installSupport"}, {"プレイ記録のグラフ(&G)...", "playCharts"}}},
         {"ヘルプ(&H)", {{"Tovi のﾊﾞｰｼﾞｮﾝ情報(&A)...", "about"}, {"Tovi のﾍﾙﾌﾟ(&H)", "help"}}},
     };
     Open();
