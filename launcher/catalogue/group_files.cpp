@@ -39,7 +39,9 @@ std::optional<std::string> ToviDoc::OpenGroupFile(platform::FileChooser& chooser
     // A file name CP932 cannot hold is no group's name.
     auto name = platform::Utf8ToCp932(FileStem(*chosen));
     if (name && !IsGroupNameFree(*name)) return std::nullopt;
-    auto bytes = env_->files.ReadNoFollow(*chosen);
+    // The user's own choice may be a link to the file; what follows the block is never read.
+    auto bytes = env_->files.Read(
+        *chosen, platform::MostBytesOfLines(kLinesPerGroupBlock, kMaxSettingsLine));
     if (!bytes) Say(kTvgReadFailed);
     return bytes;
 }

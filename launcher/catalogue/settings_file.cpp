@@ -92,7 +92,10 @@ void ToviDoc::WriteGroupBlock(std::string& out, int g) const {
 bool ToviDoc::LoadSettings() {
     platform::FileSystem& files = env_->files;
     if (files.Kind(iniPath_) != platform::FileKind::Missing) {
-        auto content = files.Read(iniPath_);
+        // The reader never goes past the eighth block: a longer file is read no further.
+        auto content = files.Read(
+            iniPath_,
+            platform::MostBytesOfLines(kGroupCount * kLinesPerGroupBlock, kMaxSettingsLine));
         if (!content) {
             settingsUnreadable_ = true;
             Say(kIniAbnormal);
