@@ -1,6 +1,6 @@
 // The launcher as a program, under conditions only a real run shows: the session ends while
 // the start-up messages wait for an answer, a FIFO stands where the settings file or an icon
-// belongs.
+// belongs, the window is on a real X display.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 
 #include "program_run.h"
 #include "tests/support/catalogue_writer.h"
+#include "x_display.h"
 
 namespace tovi::test {
 namespace {
@@ -95,6 +96,22 @@ TEST_F(HostileRun, AnIconPathNamingAFifoHoldsNothingUpAndTheSessionsEndSaves) {
     EXPECT_GT(Modified(Ini()), 1'000'000'000) << "saved at the end";
     EXPECT_NE(ReadFile(Ini()).find(J("ゲームA\n")), std::string::npos);
     EXPECT_TRUE(fs::is_fifo(icon));
+}
+
+// The window as a user's desktop shows it, through the X server, its theme and D-Bus: under the
+// sanitizers this run also shows that nothing of the launcher's own leaks.
+TEST_F(HostileRun, OnAnXDisplayTheWindowShowsAndTheSessionsEndSavesAndEndsCleanly) {
+    XDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "no Xvfb on this machine";
+    WriteCatalogue(folder, {{0, 0, "ゲームA", "", {60}}});
+    Age(Ini());
+    ProgramRun run(folder, display.Name());
+    ASSERT_TRUE(run.WaitUntilListening(kPatience));
+    run.Signal(SIGTERM);
+    auto end = run.WaitForEnd(kPatience);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(*end, 0);
+    EXPECT_GT(Modified(Ini()), 1'000'000'000) << "saved at the end";
 }
 
 }  // namespace

@@ -28,14 +28,26 @@ bool CatchesTerm(pid_t pid) {
     return false;
 }
 
+// Whether the variable `entry` sets says where windows go.
+bool NamesADisplay(const std::string& entry) {
+    for (const char* name : {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="})
+        if (entry.rfind(name, 0) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
-ProgramRun::ProgramRun(const TempFolder& folder) {
+ProgramRun::ProgramRun(const TempFolder& folder, const std::string& display) {
     std::string program = folder.Executable();
     std::filesystem::copy_file(TOVI_LAUNCHER, program);
-    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+    std::vector<std::string> env;
+    if (display.empty()) {
+        env = {"QT_QPA_PLATFORM=offscreen"};
+    } else {
+        env = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display};
+    }
     for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(*e);
+        if (!NamesADisplay(*e)) env.push_back(*e);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The built launcher run the way a user runs it: copied into a program folder of its own (its
-// data lives beside it), started under Qt's offscreen platform, and ended by the signals a
-// session manager sends.
+// data lives beside it), started under Qt's offscreen platform or on an X display, and ended
+// by the signals a session manager sends.
 
 #include <sys/types.h>
 
@@ -16,8 +16,9 @@ namespace tovi::test {
 
 class ProgramRun {
 public:
-    // Copies the launcher into `folder` and starts it from there.
-    explicit ProgramRun(const TempFolder& folder);
+    // Copies the launcher into `folder` and starts it from there: on the X display `display`
+    // names (":1"), or offscreen when it is empty.
+    explicit ProgramRun(const TempFolder& folder, const std::string& display = "");
     // A launcher still running is killed.
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
