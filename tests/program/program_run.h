@@ -8,17 +8,24 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/unique_fd.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi::test {
 
+// How the launcher is started.
+struct RunOptions {
+    std::string display;                   // the X display (":1"); offscreen when empty
+    std::vector<std::string> environment;  // "NAME=value" besides the test's own
+    std::string output = "/dev/null";      // the file its standard output and error go to
+};
+
 class ProgramRun {
 public:
-    // Copies the launcher into `folder` and starts it from there: on the X display `display`
-    // names (":1"), or offscreen when it is empty.
-    explicit ProgramRun(const TempFolder& folder, const std::string& display = "");
+    // Copies the launcher into `folder` and starts it from there.
+    explicit ProgramRun(const TempFolder& folder, const RunOptions& options = {});
     // A launcher still running is killed.
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
