@@ -235,8 +235,9 @@ void LinuxFileSystem::FlushFolderOf(const std::string& path) {
     std::string folder = FolderPart(WithoutTrailingSlashes(path));
     if (folder.empty()) folder = ".";
     UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.IsOpen()) ::fsync(dir.Get());
-    if (onFlushed_) onFlushed_(folder);
+    // A folder that cannot be opened or flushed leaves the change as durable as the system
+    // makes it by itself; there is nothing better to do, and the change itself stands.
+    if (dir.IsOpen() && ::fsync(dir.Get()) == 0 && onFlushed_) onFlushed_(folder);
 }
 
 bool LinuxFileSystem::ChangeDirectory(const std::string& path) {
