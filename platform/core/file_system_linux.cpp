@@ -62,7 +62,7 @@ Changeable OpenToChange(const std::string& path, Create create, bool keepBytes) 
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
         // Looked at first, so a device or FIFO is never even opened.
-        if (!S_ISREG(st.st_mode) || !HasWriteBit(st)) return out;
+        if (!S_ISREG(st.st_mode) || !HasWriteBit(st)) return Changeable();
     } else if (errno == ENOENT && create == Create::Yes) {
         out.newName = true;
     } else {
@@ -107,8 +107,8 @@ std::string WithoutTrailingSlashes(std::string path) {
 
 // Both paths name one folder: its name given to itself, which Windows takes as done.
 bool IsSameFolder(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
+    struct stat sa {};
+    struct stat sb {};
     return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && S_ISDIR(sa.st_mode) &&
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
