@@ -9,6 +9,9 @@
 
 namespace tovi::updater {
 
+// The most lines the reader takes: 8 groups of a header and 15 slots of five lines.
+inline constexpr std::size_t kOldLines = kGroupCount * (1 + kSlotsPerGroup * 5);
+
 // The header rest of a group that has no name.
 inline constexpr std::string_view kOldUnnamedGroup = "  ******";
 

@@ -5,6 +5,7 @@
 #include "folder_name.h"
 #include "new_settings.h"
 #include "old_settings.h"
+#include "platform/core/line_reader.h"
 #include "platform/core/paths.h"
 
 namespace tovi::updater {
@@ -29,8 +30,11 @@ std::string SettingsUpdate::InFolder(const std::string& name) const {
 
 bool SettingsUpdate::ReadOldSettings() {
     std::string path = InFolder("Tovi.ini");
-    // Only a regular file is opened: a pipe or a device would hold the window.
-    auto content = files_.Kind(path) == platform::FileKind::File ? files_.Read(path) : std::nullopt;
+    // Only a regular file is opened: a pipe or a device would hold the window. What follows the
+    // eighth group is never read.
+    auto content = files_.Kind(path) == platform::FileKind::File
+                       ? files_.Read(path, platform::MostBytesOfLines(kOldLines, kMaxLine))
+                       : std::nullopt;
     if (!content) {
         prompter_.Show(kCannotOpen);
         return false;

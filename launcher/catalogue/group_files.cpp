@@ -39,7 +39,9 @@ std::optional<std::string> GroupFiles::Open(platform::FileChooser& chooser) {
     // A file name CP932 cannot hold is no group's name.
     auto name = platform::Utf8ToCp932(FileStem(*chosen));
     if (name && !catalogue_.IsGroupNameFree(*name)) return std::nullopt;
-    auto bytes = catalogue_.Env().files.ReadNoFollow(*chosen);
+    // The user's own choice may be a link to the file; what follows the block is never read.
+    auto bytes = catalogue_.Env().files.Read(
+        *chosen, platform::MostBytesOfLines(kLinesPerGroupBlock, kMaxSettingsLine));
     if (!bytes) Say(catalogue_.Env().prompter, kTvgReadFailed);
     return bytes;
 }

@@ -33,7 +33,9 @@ SettingsFile::SettingsFile(Catalogue& catalogue)
 bool SettingsFile::Load(const std::function<bool()>& stopped) {
     platform::Services& env = catalogue_.Env();
     if (env.files.Kind(path_) != platform::FileKind::Missing) {
-        auto content = env.files.Read(path_);
+        // The reader never goes past the eighth block: a longer file is read no further.
+        auto content = env.files.Read(
+            path_, platform::MostBytesOfLines(kGroupCount * kLinesPerGroupBlock, kMaxSettingsLine));
         if (!content) {
             unreadable_ = true;
             Say(env.prompter, kIniAbnormal);

@@ -28,7 +28,7 @@
 #include "tovi_app.h"
 
 int main(int argc, char* argv[]) {
-    // First, so that reading the fonts' configuration overlaps all that follows up to the window.
+    // First, so that reading the fonts' configuration overlaps the set-up up to the first text.
     tovi::platform::FontSetUpAhead fonts;
     QApplication app(argc, argv);
     // The launcher ends when its frame is closed and the catalogue has been saved.
@@ -67,6 +67,9 @@ int main(int argc, char* argv[]) {
     tovi::TerminationSignals endOfSession([&tovi] { tovi.EndSession(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
                      [&tovi](QSessionManager&) { tovi.EndSession(); });
+    // Every text laid out from here on (the first message may come from the lock or the
+    // catalogue) finds the fonts' configuration read, never reading it beside the thread.
+    fonts.Wait();
     if (!tovi.Start()) return 1;
     return tovi.Exec();
 }

@@ -40,18 +40,18 @@ ToviApp::~ToviApp() { EndRun(); }
 bool ToviApp::TakeLock() {
     std::string folder = platform::ContainingFolder(exePath_);
     switch (lock_.Acquire(folder)) {
-        case InstanceLock::Result::Held:
+        case platform::FolderLock::Result::Held:
             // No other launcher is saving here: what a killed save of the launcher's left goes.
             platform::RemoveSaveLeftovers(folder, [](std::string_view file) {
                 return file.empty() || file == "Tovi.ini" || file.ends_with(".tvg");
             });
             return true;
-        case InstanceLock::Result::Unneeded:
+        case platform::FolderLock::Result::Unneeded:
             return true;
-        case InstanceLock::Result::Taken:
+        case platform::FolderLock::Result::Taken:
             Say(env_.prompter, kAlreadyRunning);
             return false;
-        case InstanceLock::Result::Unusable:
+        case platform::FolderLock::Result::Unusable:
             Say(env_.prompter, kLockUnusable);
             return false;
     }

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "instance_lock.h"
 #include "modal_windows.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/services.h"
 #include "quiet_prompter.h"
 
@@ -52,7 +52,7 @@ private:
     std::string exePath_;
     PlayServices* play_;
     DialogServices* dialogs_;
-    InstanceLock lock_;
+    platform::FolderLock lock_;
     ModalWindows modals_;
     std::unique_ptr<tovi::Document> document_;
     std::unique_ptr<LauncherWindow> window_;

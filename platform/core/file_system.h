@@ -5,7 +5,14 @@
 // Data is read and written only in regular files, each checked before it is opened and opened
 // without blocking: a FIFO or a device counts as a file that cannot be opened. A game's log is
 // never reached through a symbolic link in its last component (a linked folder is fine).
+// A file written, appended or emptied in place is checked on its open descriptor first: a
+// regular file with one name. A file with more names (a backup made of hard links) first gets a
+// file of its own under its name, so nothing reached through its other names ever changes.
+// Every new, renamed or removed name is flushed to disk with its folder before the call
+// returns, so the catalogue saved after it never names what a power cut took back.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,26 +38,32 @@ enum class SaveWay {
     Failed,      // the file is as it was
 };
 
+// A read's limit that takes the whole file.
+inline constexpr std::size_t kWholeFile = SIZE_MAX;
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
     virtual FileKind Kind(const std::string& path) = 0;
-    // Whole content of an existing regular file opened for reading; a link to one is followed.
-    virtual std::optional<std::string> Read(const std::string& path) = 0;
-    // Whole content of an existing regular file that is not a symbolic link: a file given by
-    // the user or another installation that points elsewhere is not followed.
-    virtual std::optional<std::string> ReadNoFollow(const std::string& path) = 0;
+    // Content of an existing regular file opened for reading, no further than `limit` bytes
+    // (all of a shorter file); a link to one is followed.
+    virtual std::optional<std::string> Read(const std::string& path,
+                                            std::size_t limit = kWholeFile) = 0;
+    // The same of an existing regular file that is not a symbolic link: a file given by
+    // another installation that points elsewhere is not followed.
+    virtual std::optional<std::string> ReadNoFollow(const std::string& path,
+                                                    std::size_t limit = kWholeFile) = 0;
     // An existing regular file that can be opened for reading and writing, not a link, to read
     // only the parts a reader needs; null when it cannot be opened. Nothing is ever created.
     virtual std::unique_ptr<ByteSource> OpenWritable(const std::string& path) = 0;
     // Appends to an existing writable file, not a link, and flushes it to disk. On failure the
     // file keeps its old length.
     virtual bool Append(const std::string& path, std::string_view bytes) = 0;
-    // Creates an empty file, truncating a regular one that exists; never through a link.
+    // Creates an empty file, or empties a regular one that exists, flushed; never through a link.
     virtual bool CreateEmpty(const std::string& path) = 0;
-    // Creates the file with these bytes, or truncates and fills one that exists, without
-    // waiting for the disk (an Append flushes it). A link at the path is not followed.
+    // Creates the file with these bytes, or empties and fills one that exists, without waiting
+    // for the disk (an Append flushes it). A link at the path is not followed.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;
     // True when an existing regular file (or a link's target) can be opened for writing.
     virtual bool CanWrite(const std::string& path) = 0;
@@ -64,7 +77,8 @@ public:
     virtual SaveWay Save(const std::string& path, std::string_view bytes) = 0;
     // On failure *reason (when given) gets the system's reason in UTF-8.
     virtual bool MakeDirectory(const std::string& path, std::string* reason = nullptr) = 0;
-    // Renames a file or folder; never replaces an existing target. On failure *reason (when
+    // Renames a file or folder; never replaces an existing target. A folder given its own name
+    // (the same folder under both paths) is no rename and succeeds. On failure *reason (when
     // given) gets the system's reason in UTF-8.
     virtual bool Move(const std::string& from, const std::string& to,
                       std::string* reason = nullptr) = 0;
@@ -82,9 +96,18 @@ public:
 
 class LinuxFileSystem : public FileSystem {
 public:
+    // Told of each folder flushed to disk after a name in it changed, in order: a test sees
+    // with it that a change was made durable before what followed.
+    using FolderFlushed = std::function<void(const std::string& folder)>;
+
+    LinuxFileSystem() = default;
+    explicit LinuxFileSystem(FolderFlushed onFlushed) : onFlushed_(std::move(onFlushed)) {}
+
     FileKind Kind(const std::string& path) override;
-    std::optional<std::string> Read(const std::string& path) override;
-    std::optional<std::string> ReadNoFollow(const std::string& path) override;
+    std::optional<std::string> Read(const std::string& path,
+                                    std::size_t limit = kWholeFile) override;
+    std::optional<std::string> ReadNoFollow(const std::string& path,
+                                            std::size_t limit = kWholeFile) override;
     std::unique_ptr<ByteSource> OpenWritable(const std::string& path) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool CreateEmpty(const std::string& path) override;
@@ -100,6 +123,11 @@ public:
     std::optional<std::vector<std::string>> List(const std::string& folder) override;
     bool CanExecute(const std::string& path) override;
     std::unique_ptr<ByteSource> OpenBytes(const std::string& path) override;
+
+private:
+    // Flushes the folder holding `path`'s last name.
+    void FlushFolderOf(const std::string& path);
+    FolderFlushed onFlushed_;
 };
 
 }  // namespace tovi::platform

@@ -29,6 +29,13 @@ private:
     std::size_t pos_;
 };
 
+// The most bytes `lines` lines of at most `maxLength` take from a LineReader, each with its
+// line end (a CR and the byte after it at most): reading a file no further than that gives
+// those lines exactly as reading it whole does.
+constexpr std::size_t MostBytesOfLines(std::size_t lines, std::size_t maxLength) {
+    return lines * (maxLength + 2);
+}
+
 // The C library's atoi of the text from `pos` on: blanks skipped, an optional sign, then the
 // digits up to the first other character; 0 when there are none. Saturates rather than overflows.
 int AtoiAt(std::string_view line, std::size_t pos);

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "fd_io.h"
 #include "paths.h"
@@ -64,18 +65,31 @@ bool KeepMode(int fd, mode_t mode) {
     return ::fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode;
 }
 
-void SyncFolder(const std::string& folder) {
-    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.IsOpen()) ::fsync(dir.Get());
+// The folder and the file name of a path.
+std::pair<std::string, std::string> Split(const std::string& path) {
+    std::string folder = FolderPart(path);
+    if (folder.empty()) folder = ".";
+    return {folder, path.substr(path.rfind('/') + 1)};
+}
+
+// Copies the whole file behind `from` to `to`, from their starts.
+bool CopyBytes(int from, int to) {
+    char buf[65536];
+    for (off_t at = 0;;) {
+        ssize_t n = ::pread(from, buf, sizeof buf, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!WriteAll(to, std::string_view(buf, static_cast<std::size_t>(n)))) return false;
+        at += n;
+    }
 }
 
 }  // namespace
 
 ReplaceOutcome ReplaceAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) return ReplaceOutcome::Failed;
-    std::string folder = FolderPart(path);
-    if (folder.empty()) folder = ".";
-    std::string name = path.substr(path.rfind('/') + 1);
+    auto [folder, name] = Split(path);
     std::string tmp;
     UniqueFd fd = CreateTemporary(folder, name, tmp);
     if (!fd.IsOpen()) {
@@ -91,23 +105,36 @@ ReplaceOutcome ReplaceAtomically(const std::string& path, std::string_view bytes
         written = ::close(fd.Release()) == 0 && written;
         if (!written || ::rename(tmp.c_str(), path.c_str()) != 0) outcome = ReplaceOutcome::Failed;
     }
-    if (outcome != ReplaceOutcome::Replaced) {
-        ::unlink(tmp.c_str());
-        return outcome;
-    }
-    SyncFolder(folder);
+    if (outcome != ReplaceOutcome::Replaced) ::unlink(tmp.c_str());
     return outcome;
 }
 
 bool RewriteInPlace(const std::string& path, std::string_view bytes) {
     UniqueFd fd = OpenRegular(path, O_WRONLY, Links::Follow);
-    if (!fd.IsOpen()) return false;
+    struct stat st {};
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || st.st_nlink != 1) return false;
     if (!bytes.empty() &&
         ::fallocate(fd.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
         return false;
     return WriteAll(fd.Get(), bytes) &&
            ::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd.Get()) == 0;
+}
+
+UniqueFd GiveOwnFile(const std::string& path, int shared, bool keepBytes) {
+    struct stat st {};
+    if (path.empty() || ::fstat(shared, &st) != 0) return UniqueFd();
+    auto [folder, name] = Split(path);
+    std::string tmp;
+    UniqueFd own = CreateTemporary(folder, name, tmp);
+    if (!own.IsOpen()) return own;
+    KeepMode(own.Get(), st.st_mode & 07777);  // at worst the usual permissions
+    if ((keepBytes && !CopyBytes(shared, own.Get())) || ::fsync(own.Get()) != 0 ||
+        ::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return UniqueFd();
+    }
+    return own;
 }
 
 void RemoveSaveLeftovers(const std::string& folder,

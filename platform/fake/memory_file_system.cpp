@@ -85,15 +85,16 @@ FileKind MemoryFileSystem::Kind(const std::string& path) {
     return node->folder ? FileKind::WritableFolder : FileKind::File;
 }
 
-std::optional<std::string> MemoryFileSystem::Read(const std::string& path) {
+std::optional<std::string> MemoryFileSystem::Read(const std::string& path, std::size_t limit) {
     const Node* node = FindFile(path);
     if (!node) return std::nullopt;
-    return node->bytes;
+    return node->bytes.substr(0, limit);
 }
 
 // The memory holds no links: nothing is followed or refused for being one.
-std::optional<std::string> MemoryFileSystem::ReadNoFollow(const std::string& path) {
-    return Read(path);
+std::optional<std::string> MemoryFileSystem::ReadNoFollow(const std::string& path,
+                                                          std::size_t limit) {
+    return Read(path, limit);
 }
 
 std::unique_ptr<ByteSource> MemoryFileSystem::OpenWritable(const std::string& path) {
@@ -134,6 +135,9 @@ bool MemoryFileSystem::MakeDirectory(const std::string& path, std::string*) {
 bool MemoryFileSystem::Move(const std::string& from, const std::string& to, std::string*) {
     auto source = Key(from);
     auto target = Key(to);
+    // A folder given its own name is no rename.
+    if (source && target && source == target && nodes_.count(*source) && nodes_[*source].folder)
+        return true;
     if (!source || !target || source->empty() || !nodes_.count(*source) || !CanCreate(*target) ||
         IsWithin(*target, *source))
         return false;

@@ -28,8 +28,10 @@ public:
     const std::string& CurrentFolder() const { return current_; }
 
     FileKind Kind(const std::string& path) override;
-    std::optional<std::string> Read(const std::string& path) override;
-    std::optional<std::string> ReadNoFollow(const std::string& path) override;
+    std::optional<std::string> Read(const std::string& path,
+                                    std::size_t limit = kWholeFile) override;
+    std::optional<std::string> ReadNoFollow(const std::string& path,
+                                            std::size_t limit = kWholeFile) override;
     std::unique_ptr<ByteSource> OpenWritable(const std::string& path) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool CreateEmpty(const std::string& path) override;

@@ -6,6 +6,10 @@ namespace tovi::platform {
 
 FontSetUpAhead::FontSetUpAhead() : thread_([] { FcInit(); }) {}
 
-FontSetUpAhead::~FontSetUpAhead() { thread_.join(); }
+FontSetUpAhead::~FontSetUpAhead() { Wait(); }
+
+void FontSetUpAhead::Wait() {
+    if (thread_.joinable()) thread_.join();
+}
 
 }  // namespace tovi::platform

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "launcher/history/play_log.h"
+#include "tests/support/huge_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace tovi {
@@ -254,26 +254,15 @@ TEST_F(GameSlotTest, ClearEmptiesTheSlotAndLeavesTheLogOnDisk) {
     EXPECT_EQ(ReadFile(Log()), kRecord1);
 }
 
-// Address sanitizing reserves more address space than any limit below lets a process have.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSpaceLimitable = false;
-#elif defined(__has_feature)
-constexpr bool kAddressSpaceLimitable = !__has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSpaceLimitable = true;
-#endif
-
 TEST_F(GameSlotTest, ALogLargerThanMemoryIsReadNoFurtherThanItsPlaysNeed) {
     // 4 GiB, most of it a hole: two records at the start, their count in the last four bytes.
-    WriteFile(Log(), std::string(kRecord1) + kRecord2);
     constexpr off_t kSize = off_t{4} << 30;
+    test::WriteSparseFile(Log(), std::string(kRecord1) + kRecord2, kSize);
     int fd = ::open(Log().c_str(), O_WRONLY);
     ASSERT_EQ(::pwrite(fd, "002\n", 4, kSize - 4), 4);
     ::close(fd);
     auto loadWithLittleMemory = [this] {
-        rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = rlim_t{1} << 30;
-        if (kAddressSpaceLimitable) setrlimit(RLIMIT_AS, &limit);
+        test::LimitAddressSpace(std::size_t{1} << 30);
         bool loaded = slot.LoadHistory() && slot.PlayCount() == 2 && env.prompter.Take().empty();
         std::_Exit(loaded ? 0 : 1);
     };

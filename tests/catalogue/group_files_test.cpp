@@ -1,6 +1,6 @@
 // Group files on disk: written whole and atomically without following a link, chosen by the
-// user and read only when they are plain files named like no loaded group, and read back as
-// exactly one block however short or long the file is.
+// user and read only when they are regular files (or links to one) named like no loaded group,
+// and read back as exactly one block however short or long the file is.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include "document_fixture.h"
 #include "platform/fake/fake_file_chooser.h"
 #include "tests/support/catalogue_writer.h"
+#include "tests/support/huge_files.h"
 
 namespace tovi::test {
 namespace {
@@ -71,12 +72,13 @@ void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
 
 class ChosenGroupFile : public GroupFileTest, public ::testing::WithParamInterface<Choice> {};
 
-TEST_P(ChosenGroupFile, IsReadOnlyWhenItIsAPlainFileNamedLikeNoLoadedGroup) {
+TEST_P(ChosenGroupFile, IsReadOnlyWhenItIsARegularFileNamedLikeNoLoadedGroup) {
     WriteFile(folder / "plain.tvg", "@plain\n");
     WriteFile(folder / "RPG.tvg", "@other\n");
     MakeDir(folder / "folder.tvg");
     ASSERT_EQ(symlink((folder / "plain.tvg").c_str(), (folder / "link.tvg").c_str()), 0);
     ASSERT_EQ(mkfifo((folder / "fifo.tvg").c_str(), 0644), 0);
+    ASSERT_EQ(symlink((folder / "fifo.tvg").c_str(), (folder / "fifolink.tvg").c_str()), 0);
     const Choice& c = GetParam();
     chooser.Answer({c.chosen ? std::optional(folder / *c.chosen) : std::nullopt});
     chdir("/");
@@ -95,18 +97,18 @@ TEST_P(ChosenGroupFile, IsReadOnlyWhenItIsAPlainFileNamedLikeNoLoadedGroup) {
 
 const char* kTvgReadFailed = "Tvgファイルの読み込みに失敗しました.";
 
-INSTANTIATE_TEST_SUITE_P(Choices, ChosenGroupFile,
-                         ::testing::Values(Choice{"APlainFile", "plain.tvg", true, {}},
-                                           Choice{"Cancelled", std::nullopt, false, {}},
-                                           Choice{"NamedLikeAGroup",
-                                                  "RPG.tvg",
-                                                  false,
-                                                  {"このグループは既に読み込まれています."}},
-                                           Choice{"ALink", "link.tvg", false, {kTvgReadFailed}},
-                                           Choice{"AFolder", "folder.tvg", false, {kTvgReadFailed}},
-                                           Choice{"AFifo", "fifo.tvg", false, {kTvgReadFailed}},
-                                           Choice{"Missing", "gone.tvg", false, {kTvgReadFailed}}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChosenGroupFile,
+    ::testing::Values(
+        Choice{"APlainFile", "plain.tvg", true, {}}, Choice{"Cancelled", std::nullopt, false, {}},
+        Choice{"NamedLikeAGroup", "RPG.tvg", false, {"このグループは既に読み込まれています."}},
+        // The user's own choice: reading it harms nothing.
+        Choice{"ALinkToAPlainFile", "link.tvg", true, {}},
+        Choice{"ALinkToAFifo", "fifolink.tvg", false, {kTvgReadFailed}},
+        Choice{"AFolder", "folder.tvg", false, {kTvgReadFailed}},
+        Choice{"AFifo", "fifo.tvg", false, {kTvgReadFailed}},
+        Choice{"Missing", "gone.tvg", false, {kTvgReadFailed}}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(GroupFileTest, AShortFileFillsWhatItHoldsAndLeavesTheRestEmpty) {
     MakeDir(folder / "短い");
@@ -136,6 +138,23 @@ TEST_F(GroupFileTest, AFileWithFurtherLinesLoadsExactlyOneGroup) {
     EXPECT_EQ(U(doc->Catalogue().Slot(1, 14).Title()), "長い冒険");
     // Folder "Other" holds neither game's log.
     EXPECT_EQ(env.prompter.Take().size(), 4u);
+}
+
+TEST_F(GroupFileTest, AChosenFileLargerThanMemoryIsReadNoFurtherThanItsBlock) {
+    // 4 GiB, most of it a hole: one group block at the start.
+    std::string block = FirstBlock();
+    block.replace(0, block.find('\n'), "@Other");
+    WriteSparseFile(Tvg("Other"), block, std::uint64_t{4} << 30);
+    chooser.Answer({Tvg("Other")});
+    auto loadWithLittleMemory = [this] {
+        LimitAddressSpace(std::size_t{1} << 30);
+        auto bytes = doc->GroupFiles().Open(chooser);
+        bool loaded = bytes && bytes->size() < (1u << 20) && doc->GroupFiles().Load(2, *bytes) &&
+                      doc->Catalogue().GroupName(2) == "Other" &&
+                      U(doc->Catalogue().Slot(2, 0).Title()) == "ソフト表示";
+        std::_Exit(loaded ? 0 : 1);
+    };
+    EXPECT_EXIT(loadWithLittleMemory(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GroupFileTest, AFirstLineWithoutTheMarkKeepsTheGroupsName) {

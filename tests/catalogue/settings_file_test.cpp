@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "document_fixture.h"
+#include "tests/support/huge_files.h"
 #include "tests/support/ordinary_user.h"
 
 namespace tovi::test {
@@ -126,6 +127,24 @@ TEST_F(CatalogueTest, AShortOrOldLayoutFileReadsAsFarAsItGoes) {
     EXPECT_EQ(d.Catalogue().Slot(0, 0).Entry().mode, 1);
     EXPECT_FALSE(d.Catalogue().Slot(0, 1).IsRegistered());
     EXPECT_FALSE(d.Catalogue().Slot(7, 14).IsRegistered());
+}
+
+TEST_F(CatalogueTest, ASettingsFileLargerThanMemoryIsReadNoFurtherThanItsEightBlocks) {
+    InstallSample();
+    // 4 GiB, most of it a hole after the catalogue: nothing past the eighth block is read.
+    WriteSparseFile(Ini(), Reference("sample.ini"), std::uint64_t{4} << 30);
+    auto loadWithLittleMemory = [this] {
+        LimitAddressSpace(std::size_t{1} << 30);
+        Document& d = Open();
+        bool loaded = U(d.Catalogue().Slot(0, 0).Title()) == "ソフト表示" &&
+                      U(d.Catalogue().Slot(1, 14).Title()) == "長い冒険" &&
+                      env.prompter.Take().empty();
+        std::_Exit(loaded ? 0 : 1);
+    };
+    EXPECT_EXIT(loadWithLittleMemory(), testing::ExitedWithCode(0), "");
+    Open();
+    Close();
+    EXPECT_EQ(ReadFile(Ini()), Reference("sample.ini")) << "saved as eight blocks";
 }
 
 TEST_F(CatalogueTest, AnUnreadableFileStartsEmptyAndIsNeverOverwritten) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "launcher/catalogue/game_slot.h"
 #include "tests/support/temp_folder.h"
@@ -135,6 +136,33 @@ TEST_F(SlotLifecycleTest, InitHistoryAsksThenEmptiesTheLogAndTheCount) {
     ASSERT_EQ(slot.RecordPlay(stamp, stamp, TimeSpanHms{}), AppendResult::Written);
     EXPECT_EQ(ReadFile(Log("テスト")).size(), 66u);
     EXPECT_EQ(ReadFile(Log("テスト")).substr(62), "001\n");
+}
+
+// A backup made of hard links (cp -al) shares the log's file: playing, initialising and taking
+// another log's title change only the program folder's log, and no play is lost.
+TEST_F(SlotLifecycleTest, ALogSharedWithABackupOfHardLinksChangesAloneAndKeepsEveryPlay) {
+    test::MakeDir(folder / "backup");
+    ASSERT_EQ(::link(Log("テスト").c_str(), (folder / "backup/テスト.Log").c_str()), 0);
+    DateTimeStamp stamp{1, 2, 3, 2004, 5, 6, 0};
+    ASSERT_EQ(slot.RecordPlay(stamp, stamp, TimeSpanHms{}), AppendResult::Written);
+    EXPECT_EQ(ReadFile(Log("テスト")).substr(0, 66), kRecord);
+    EXPECT_EQ(ReadFile(Log("テスト")).substr(128), "002\n");
+    EXPECT_EQ(ReadFile(folder / "backup/テスト.Log"), kRecord);
+
+    ASSERT_EQ(::link(Log("テスト").c_str(), (folder / "backup/again.Log").c_str()), 0);
+    env.prompter.Answer({true});
+    EXPECT_TRUE(slot.InitHistory());
+    Said();
+    EXPECT_EQ(ReadFile(Log("テスト")), "");
+    EXPECT_EQ(ReadFile(folder / "backup/again.Log").substr(128), "002\n");
+
+    WriteFile(Log("既存"), kRecord);
+    ASSERT_EQ(::link(Log("既存").c_str(), (folder / "backup/既存.Log").c_str()), 0);
+    env.prompter.Answer({true});
+    EXPECT_TRUE(slot.RenameLog(J("既存")));
+    Said();
+    EXPECT_EQ(ReadFile(Log("既存")), "");
+    EXPECT_EQ(ReadFile(folder / "backup/既存.Log"), kRecord);
 }
 
 TEST_F(SlotLifecycleTest, InitHistoryWithNoPlaysAsksNothingAndAFailureKeepsTheCount) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -37,6 +38,11 @@ protected:
         struct stat st {};
         ::stat(path.c_str(), &st);
         return st.st_ino;
+    }
+    static nlink_t Names(const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_nlink;
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -143,6 +149,121 @@ TEST_F(FileSystemTest, InAFolderTheUserMayNotWriteTheSaveRewritesTheFileInPlace)
     EXPECT_EQ(ReadFile(ini), "new\n");
     EXPECT_EQ(Inode(ini), inode);
     EXPECT_EQ(Mode(ini), 0644u);
+}
+
+TEST_F(FileSystemTest, AReadGoesNoFurtherThanItsLimit) {
+    std::string path = folder / "Tovi.ini";
+    WriteFile(path, "0123456789");
+    EXPECT_EQ(files.Read(path, 4), "0123");
+    EXPECT_EQ(files.ReadNoFollow(path, 4), "0123");
+    EXPECT_EQ(files.Read(path, 100), "0123456789");
+    EXPECT_EQ(files.Read(path), "0123456789");
+}
+
+struct Change {
+    const char* name;
+    std::function<bool(FileSystem&, const std::string&)> make;
+    const char* after;
+};
+
+// A backup made of hard links (cp -al) shares every file with the program folder: a change in
+// place would reach the backup too.
+TEST_F(FileSystemTest, AFileOfSeveralNamesGetsOneOfItsOwnBeforeItChangesAndTheOtherNamesStay) {
+    const Change changes[] = {
+        {"appended", [](FileSystem& f, const std::string& p) { return f.Append(p, "002\n"); },
+         "001\n002\n"},
+        {"emptied", [](FileSystem& f, const std::string& p) { return f.CreateEmpty(p); }, ""},
+        {"written", [](FileSystem& f, const std::string& p) { return f.Write(p, "new\n"); },
+         "new\n"},
+        {"replaced", [](FileSystem& f, const std::string& p) { return f.Replace(p, "new\n"); },
+         "new\n"},
+        {"saved",
+         [](FileSystem& f, const std::string& p) {
+             return f.Save(p, "new\n") == SaveWay::Atomically;
+         },
+         "new\n"},
+    };
+    test::MakeDir(folder / "backup");
+    std::string path = folder / "game.Log";
+    std::string backup = folder / "backup/game.Log";
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        WriteFile(path, "001\n");
+        ::chmod(path.c_str(), 0640);
+        fs::create_hard_link(path, backup);
+        EXPECT_TRUE(change.make(files, path));
+        EXPECT_EQ(ReadFile(path), change.after);
+        EXPECT_EQ(ReadFile(backup), "001\n");
+        EXPECT_EQ(Names(path), 1u);
+        EXPECT_EQ(Mode(path), 0640u);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"backup", "game.Log"})) << "nothing left";
+        fs::remove(path);
+        fs::remove(backup);
+    }
+}
+
+TEST_F(FileSystemTest, AFileOfSeveralNamesInAFolderTheUserMayNotWriteIsNeverRewritten) {
+    std::string ini = folder / "Tovi.ini";
+    WriteFile(ini, "old\n");
+    fs::create_hard_link(ini, folder / "kept.ini");
+    ::chmod(folder.Path().c_str(), 0555);
+    test::OrdinaryUser user;
+    EXPECT_EQ(files.Save(ini, "new\n"), SaveWay::Failed);
+    EXPECT_FALSE(files.Append(ini, "new\n")) << "no file of its own can be made";
+    EXPECT_EQ(ReadFile(folder / "kept.ini"), "old\n");
+    EXPECT_EQ(ReadFile(ini), "old\n");
+}
+
+TEST_F(FileSystemTest, EveryNewRenamedOrRemovedNameIsFlushedWithItsFolderBeforeTheCallEnds) {
+    std::vector<std::string> flushed;
+    LinuxFileSystem recorded([&](const std::string& f) { flushed.push_back(f); });
+    const std::string top = folder.Path();
+    const std::string a = folder / "A", b = folder / "B", c = folder / "C";
+    struct Step {
+        const char* what;
+        std::function<bool()> run;
+        std::vector<std::string> folders;
+    };
+    const Step steps[] = {
+        {"a new folder", [&] { return recorded.MakeDirectory(a); }, {top}},
+        {"another", [&] { return recorded.MakeDirectory(b); }, {top}},
+        {"a new log", [&] { return recorded.CreateEmpty(a + "/x.Log"); }, {a}},
+        {"the log emptied", [&] { return recorded.CreateEmpty(a + "/x.Log"); }, {}},
+        {"a record appended", [&] { return recorded.Append(a + "/x.Log", "001\n"); }, {}},
+        {"renamed in its folder", [&] { return recorded.Move(a + "/x.Log", a + "/y.Log"); }, {a}},
+        // The new name first: cut off between the two, the log has two names, never none.
+        {"moved to another folder",
+         [&] { return recorded.Move(a + "/y.Log", b + "/y.Log"); },
+         {b, a}},
+        {"a folder renamed", [&] { return recorded.Move(b, c); }, {top}},
+        {"removed", [&] { return recorded.Remove(c + "/y.Log", nullptr); }, {c}},
+        {"a group file replaced",
+         [&] { return recorded.Replace(folder / "G.tvg", "@G\n"); },
+         {top}},
+        {"the catalogue saved",
+         [&] { return recorded.Save(folder / "G.tvg", "@H\n") == SaveWay::Atomically; },
+         {top}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        flushed.clear();
+        EXPECT_TRUE(step.run());
+        EXPECT_EQ(flushed, step.folders);
+    }
+}
+
+TEST_F(FileSystemTest, AFolderGivenItsOwnNameIsNoRenameAndNoOtherNameIsEverReplaced) {
+    test::MakeDir(folder / "Group00");
+    WriteFile(folder / "Group00/game.Log", "001\n");
+    EXPECT_TRUE(files.Move(folder / "Group00", folder / "Group00"));
+    EXPECT_EQ(ReadFile(folder / "Group00/game.Log"), "001\n");
+    test::MakeDir(folder / "Taken");
+    std::string reason;
+    EXPECT_FALSE(files.Move(folder / "Group00", folder / "Taken", &reason));
+    EXPECT_EQ(reason, std::strerror(EEXIST));
+    WriteFile(folder / "other.Log", "");
+    EXPECT_FALSE(files.Move(folder / "Group00/game.Log", folder / "other.Log"));
+    EXPECT_EQ(ReadFile(folder / "Group00/game.Log"), "001\n");
 }
 
 TEST_F(FileSystemTest, KilledSavesLeaveOnlyTheirOwnTemporaryWhichTheNextStartRemoves) {

@@ -50,6 +50,9 @@ TEST_F(MemoryFileSystemTest, FilesAndFoldersBehaveAsOnDisk) {
 
     EXPECT_FALSE(files_.Move("/prog/G", "/prog/Tovi.ini"));  // never replaces
     EXPECT_FALSE(files_.Move("/prog/G", "/prog/G/H"));       // not into itself
+    EXPECT_TRUE(files_.Move("/prog/G", "/prog/G"));          // its own name: no rename
+    EXPECT_EQ(files_.Content("/prog/G/a.Log"), "001\n002\n");
+    EXPECT_EQ(files_.Read("/prog/G/a.Log", 4), "001\n");
     ASSERT_TRUE(files_.Move("/prog/G", "/prog/H"));
     EXPECT_EQ(files_.Content("/prog/H/a.Log"), "001\n002\n");
     EXPECT_EQ(files_.Kind("/prog/G/a.Log"), FileKind::Missing);

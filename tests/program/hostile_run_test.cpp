@@ -1,6 +1,6 @@
 // The launcher as a program, under conditions only a real run shows: the session ends while
 // the start-up messages wait for an answer, a FIFO stands where the settings file or an icon
-// belongs.
+// belongs, the window is on a real X display.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,9 +10,12 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "program_run.h"
 #include "tests/support/catalogue_writer.h"
+#include "x_display.h"
 
 namespace tovi::test {
 namespace {
@@ -95,6 +98,51 @@ TEST_F(HostileRun, AnIconPathNamingAFifoHoldsNothingUpAndTheSessionsEndSaves) {
     EXPECT_GT(Modified(Ini()), 1'000'000'000) << "saved at the end";
     EXPECT_NE(ReadFile(Ini()).find(J("ゲームA\n")), std::string::npos);
     EXPECT_TRUE(fs::is_fifo(icon));
+}
+
+// fontconfig is set up once, however soon a text is laid out. Read by two threads at once (a
+// message at the first moment, on a loaded machine), its configuration was also destroyed at
+// the end while the other thread still read it: the launcher then aborted.
+TEST_F(HostileRun, TheFontsConfigurationIsReadOnceWhenAMessageComesFirstAndTheStartEnds) {
+    ASSERT_EQ(::mkfifo(Ini().c_str(), 0644), 0);
+    std::string output = folder / "output.txt";
+    // fontconfig tells of every configuration file it loads.
+    RunOptions options;
+    options.environment = {"FC_DEBUG=1024"};
+    options.output = output;
+    ProgramRun run(folder, options);
+    ASSERT_TRUE(run.WaitUntilListening(kPatience));
+    run.Signal(SIGTERM);
+    auto end = run.WaitForEnd(kGrace);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(*end, 1);
+    // Each file its start and end; read twice, every file shows twice.
+    std::map<std::string, int> loaded;
+    std::istringstream told(ReadFile(output));
+    for (std::string line; std::getline(told, line);) {
+        auto at = line.find("Loading config file from ");
+        if (at != std::string::npos && !line.ends_with(" done")) ++loaded[line.substr(at)];
+    }
+    EXPECT_FALSE(loaded.empty());
+    for (const auto& [file, times] : loaded) EXPECT_EQ(times, 1) << file;
+}
+
+// The window as a user's desktop shows it, through the X server, its theme and D-Bus: under the
+// sanitizers this run also shows that nothing of the launcher's own leaks.
+TEST_F(HostileRun, OnAnXDisplayTheWindowShowsAndTheSessionsEndSavesAndEndsCleanly) {
+    XDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "no Xvfb on this machine";
+    WriteCatalogue(folder, {{0, 0, "ゲームA", "", {60}}});
+    Age(Ini());
+    RunOptions options;
+    options.display = display.Name();
+    ProgramRun run(folder, options);
+    ASSERT_TRUE(run.WaitUntilListening(kPatience));
+    run.Signal(SIGTERM);
+    auto end = run.WaitForEnd(kPatience);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(*end, 0);
+    EXPECT_GT(Modified(Ini()), 1'000'000'000) << "saved at the end";
 }
 
 }  // namespace

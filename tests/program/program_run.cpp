@@ -28,22 +28,36 @@ bool CatchesTerm(pid_t pid) {
     return false;
 }
 
+// Whether the variable `entry` sets says where windows go.
+bool NamesADisplay(const std::string& entry) {
+    for (const char* name : {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="})
+        if (entry.rfind(name, 0) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
-ProgramRun::ProgramRun(const TempFolder& folder) {
+ProgramRun::ProgramRun(const TempFolder& folder, const RunOptions& options) {
     std::string program = folder.Executable();
     std::filesystem::copy_file(TOVI_LAUNCHER, program);
-    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+    std::vector<std::string> env = options.environment;
+    if (options.display.empty()) {
+        env.push_back("QT_QPA_PLATFORM=offscreen");
+    } else {
+        env.push_back("QT_QPA_PLATFORM=xcb");
+        env.push_back("DISPLAY=" + options.display);
+    }
     for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(*e);
+        if (!NamesADisplay(*e)) env.push_back(*e);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     char* argv[] = {program.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, options.output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     if (pid_ > 0) pidfd_.Reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));

@@ -3,6 +3,7 @@
 // prompter, icons and clock around it.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/file_system.h"
 #include "platform/core/services.h"
@@ -38,7 +39,10 @@ struct TestEnv {
     TestEnv(const TestEnv&) = delete;
     TestEnv& operator=(const TestEnv&) = delete;
 
-    platform::LinuxFileSystem files;
+    // Each folder the file system flushed to disk because a name in it changed, in order.
+    std::vector<std::string> flushedFolders;
+    platform::LinuxFileSystem files{
+        [this](const std::string& folder) { flushedFolders.push_back(folder); }};
     platform::FakePrompter prompter;
     platform::FakeIconSource icons;
     platform::FakeClock clock;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tests/support/huge_files.h"
 #include "updater_fixture.h"
 
 namespace tovi::test {
@@ -44,6 +45,19 @@ TEST_P(Conversion, WritesTovi110ByteForByteAndGivesEveryGroupFolderItsName) {
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, Conversion, testing::Values("\n", "\r\n"),
                          [](const auto& test) { return test.param == "\n" ? "Lf" : "CrLf"; });
+
+TEST_F(UpdaterTest, AnOldFileLargerThanMemoryIsReadNoFurtherThanItsEightGroups) {
+    Install("");
+    // 4 GiB, most of it a hole after the old catalogue.
+    std::string old = UpdaterData("old.ini");
+    WriteSparseFile(folder / "Tovi.ini", old, std::uint64_t{4} << 30);
+    auto updateWithLittleMemory = [this] {
+        LimitAddressSpace(std::size_t{1} << 30);
+        update.Run();
+        std::_Exit(env.prompter.Take().empty() && NewFile() == UpdaterData("expected.110") ? 0 : 1);
+    };
+    EXPECT_EXIT(updateWithLittleMemory(), testing::ExitedWithCode(0), "");
+}
 
 TEST_F(UpdaterTest, WorksInItsOwnFolderWhateverTheCurrentFolderIs) {
     Install(Joined(OldCatalogueLines()));

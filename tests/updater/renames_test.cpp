@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"ControlCharacter", "@tab\tname", false},
                     NameCase{"NotCp932", "@\x81", false},
                     // 0x5C as the second byte of a double-byte character is no separator.
-                    NameCase{"TrailByteLikeBackslash", J("@ソフト表示"), true}),
+                    NameCase{"TrailByteLikeBackslash", J("@ソフト表示"), true},
+                    // Its folder's own name: no rename, as on Windows, and the later ones go on.
+                    NameCase{"ItsFoldersOwnName", "@Group04", true}),
     ByName());
 
 }  // namespace
