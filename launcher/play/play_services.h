@@ -1,9 +1,10 @@
 #pragma once
 // What a play needs of the outside world beyond the catalogue's services: processes and their
-// wait, the CD command interface with its pauses, the CD prompt, and the busy sign shown while
-// the drive blocks the window.
+// wait, the CD command interface with its pauses, the CD prompt, the busy sign shown while the
+// drive blocks the window, and the window shown while a play goes on past its program.
 
 #include "cd_prompt.h"
+#include "still_playing_prompt.h"
 #include "platform/core/busy_sign.h"
 #include "platform/core/services.h"
 #include "platform/core/sleeper.h"
@@ -24,6 +25,9 @@ struct PlayServices {
     // Where a disc is mounted, for a Windows game that runs from its disc; none: such a game
     // gets no drive letter of its own in the Wine prefix.
     platform::OpticalDrives* drives = nullptr;
+    // Shown when an Auto-mode play's program has ended and the rest of the play goes on; none:
+    // the wait goes on until the whole play has ended.
+    StillPlayingPrompt* stillPlaying = nullptr;
 };
 
 }  // namespace tovi

@@ -110,12 +110,10 @@ bool LinuxFileSystem::CreateEmpty(const std::string& path) {
     return ::close(fd.Release()) == 0 && ok;
 }
 
-bool LinuxFileSystem::Write(const std::string& path, std::string_view bytes) {
+bool LinuxFileSystem::CreateNew(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    UniqueFd fd(::open(path.c_str(),
-                       O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
-    struct stat st {};
-    if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.IsOpen()) return false;
     bool ok = WriteAll(fd.Get(), bytes);
     return ::close(fd.Release()) == 0 && ok;
 }
@@ -168,6 +166,11 @@ bool LinuxFileSystem::Remove(const std::string& path, std::string* reason) {
     if (::unlink(path.c_str()) == 0) return true;
     if (reason) *reason = std::strerror(errno);
     return false;
+}
+
+bool LinuxFileSystem::FlushFolder(const std::string& folder) {
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.IsOpen() && ::fsync(dir.Get()) == 0;
 }
 
 bool LinuxFileSystem::ChangeDirectory(const std::string& path) {

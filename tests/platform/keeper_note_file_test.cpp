@@ -82,7 +82,7 @@ TEST_F(KeeperNoteFileTest, AGameOutlivesItsKilledLauncherAndItsEndIsNotedOnceWhe
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
     auto note = platform::ParseKeeperNote(line);
     ASSERT_TRUE(note) << line;
-    EXPECT_EQ(note->game, id);
+    EXPECT_EQ(note->process, id);
     EXPECT_GT(note->monotonicNanoseconds, before);
     EXPECT_LE(note->monotonicNanoseconds, MonotonicNanoseconds());
     EXPECT_GE(note->realtimeSeconds, time(nullptr) - 60);

@@ -31,6 +31,10 @@ public:
         if (then) then();
         return ended;
     }
+    bool WaitForExitOrGoingOn(platform::GameProcess& p) override {
+        return real.WaitForExitOrGoingOn(p);
+    }
+    void LetGo(std::unique_ptr<platform::GameProcess> p) override { real.LetGo(std::move(p)); }
     platform::PollProcessWait real;
     std::function<void()> then;
 };
