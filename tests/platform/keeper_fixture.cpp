@@ -87,6 +87,14 @@ pid_t KeeperFixture::StayingKeeper() {
     return found == 1 ? keeper : 0;
 }
 
+bool KeeperFixture::LetGoOfTheLauncher(pid_t keeper) {
+    return Eventually([keeper] {
+        auto open = Descriptors(keeper);
+        return Link("/proc/" + std::to_string(keeper) + "/cwd") == "/" && open.count(2) &&
+               open.at(2) == "/dev/null";
+    });
+}
+
 std::map<int, std::string> KeeperFixture::Descriptors(pid_t pid) {
     std::map<int, std::string> open;
     std::string folder = "/proc/" + std::to_string(pid) + "/fd";

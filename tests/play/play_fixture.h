@@ -39,6 +39,18 @@ public:
     std::function<void()> then;
 };
 
+// The window shown while a play goes on past its program: counts its showings and does what
+// the test says (ends the play as the user would, or waits for its end).
+class FakeStillPlaying final : public StillPlayingPrompt {
+public:
+    bool ShowUntilEnded(platform::GameProcess& play) override {
+        ++shown;
+        return act ? act(play) : true;
+    }
+    int shown = 0;
+    std::function<bool(platform::GameProcess&)> act;
+};
+
 class PlayFixture : public testing::Test {
 protected:
     PlayFixture() : slot(env.services) {
