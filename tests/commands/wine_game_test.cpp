@@ -4,16 +4,14 @@
 // in its own folder, and its own icon on its button.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QImage>
-#include <chrono>
 #include <filesystem>
 
 #include "platform/core/clock.h"
-#include "platform/core/tool_runner.h"
 #include "platform/qt/qt_icon_source.h"
 #include "registration_fixture.h"
+#include "tests/support/wine_test_prefix.h"
 
 namespace tovi::test {
 namespace {
@@ -21,47 +19,22 @@ namespace fs = std::filesystem;
 
 class WineGame : public Registration {
 protected:
-    static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
-    // The one prefix of the suite, made at the first run (Wine takes its seconds to make one).
-    static std::string MadePrefix() {
-        if (fs::exists(Prefix() + "/system.reg")) return {};
-        auto wineboot = platform::FindOnPath("wineboot");
-        if (!wineboot) return "wineboot is not on the PATH";
-        platform::ToolRun run = platform::RunTool(*wineboot, {"-i"}, std::chrono::minutes(3));
-        // The registry reaches the prefix once Wine's server has ended.
-        if (auto server = platform::FindOnPath("wineserver"); server && run.Succeeded())
-            platform::RunTool(*server, {"-w"}, std::chrono::minutes(1));
-        if (!run.Succeeded() || !fs::exists(Prefix() + "/system.reg"))
-            return "wineboot could not make a prefix: " + run.Reason();
-        return {};
-    }
     void SetUp() override {
         Registration::SetUp();
         if (std::string(TOVI_WINE_TEST_GAME).empty())
             GTEST_SKIP() << "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32, "
                             "binutils-mingw-w64-x86-64) was not there when the build was "
                             "configured: there is no Windows program to play";
-        if (!platform::FindOnPath("wine"))
-            GTEST_SKIP() << "Wine is not installed (Debian: wine wine64), so no Windows game "
-                            "can be played here";
-        setenv("WINEPREFIX", Prefix().c_str(), 1);
-        setenv("WINEDEBUG", "-all", 1);
-        // No Mono or Gecko installer prompts while the prefix is made.
-        setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
-        std::string failed = MadePrefix();
-        unsetenv("WINEDLLOVERRIDES");
-        if (!failed.empty()) GTEST_SKIP() << failed;
+        if (!prefix_.Unavailable().empty()) GTEST_SKIP() << prefix_.Unavailable();
         fs::create_directories(GameFolder());
         fs::copy_file(TOVI_WINE_TEST_GAME, GameFolder() + "/game.exe",
                       fs::copy_options::overwrite_existing);
         fs::remove(GameFolder() + "/game-arg.txt");
     }
-    void TearDown() override {
-        Registration::TearDown();
-        unsetenv("WINEPREFIX");
-        unsetenv("WINEDEBUG");
-    }
+    static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
     static std::string GameFolder() { return Prefix() + "/drive_c/Tovi Test"; }
+
+    WineTestPrefix prefix_{Prefix()};
 };
 
 TEST_F(WineGame, ARegisteredWindowsGamePlaysUnderWineAndShowsItsOwnIcon) {

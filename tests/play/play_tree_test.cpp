@@ -19,7 +19,8 @@ protected:
     PlayTree() { services.stillPlaying = &stillPlaying; }
     // The pid a game wrote to the file "child".
     pid_t Child() const {
-        for (int i = 0; i < 100 && ReadFile(folder / "child").empty(); ++i)
+        for (int i = 0; i < 100 && (!Exists(folder / "child") || ReadFile(folder / "child").empty());
+             ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return static_cast<pid_t>(std::atoi(ReadFile(folder / "child").c_str()));
     }
