@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Takes a picture of the launcher's real window under Xvfb, on a small catalogue with a few
-# games and plays, after one click on a game: docs/screenshot.png.
+# games and plays, after one click on a game: docs/screenshot.png. Then one of the play-time
+# window on the same catalogue, opened on the game with most plays: docs/play_charts.png.
 #   scripts/screenshot.sh [build folder]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 out=docs/screenshot.png
+charts_out=docs/play_charts.png
 
 need=()
 command -v xvfb-run >/dev/null || need+=(xvfb)
@@ -17,7 +19,7 @@ if ((${#need[@]})); then
     apt-get update -qq && apt-get install -y -qq "${need[@]}"
 fi
 
-cmake --build "$build" --target tovi >/dev/null
+cmake --build "$build" --target tovi charts_shot >/dev/null
 program=$(mktemp -d /tmp/tovi-shot-XXXXXX)
 trap 'rm -rf "$program"' EXIT
 cp "$build/program/tovi" "$program/"
@@ -60,13 +62,40 @@ games=("ドラゴンの塔|red.xpm" "星の海の物語|blue.xpm" "森の迷宮|
     done
 } | iconv -f UTF-8 -t CP932 >"$program/Tovi.ini"
 for name in "${groups[@]}"; do mkdir -p "$program/$name"; done
-# Three plays of the first game, one of the second; the others have empty logs.
+# Three plays of the first game, a year of plays of the second; the others have empty logs.
 printf '%s\n' 2026-10-31,019:02:11 2026-10-31,020:32:41 001:30:30 001:30:30 001 \
     2026-11-01,021:10:05 2026-11-01,023:55:09 002:45:04 004:15:34 002 \
     2026-11-03,008:00:00 2026-11-03,008:47:30 000:47:30 005:03:04 003 \
     >"$program/ＲＰＧ/ドラゴンの塔.Log"
-printf '%s\n' 2026-11-02,013:00:00 2026-11-02,013:25:00 000:25:00 000:25:00 001 \
-    >"$program/ＲＰＧ/星の海の物語.Log"
+hms() { printf '%03d:%02d:%02d' $(($1 / 3600)) $(($1 % 3600 / 60)) $(($1 % 60)); }
+plays() {  # "YYYY-MM-DD hh:mm:ss seconds" a line: the log's five lines a play
+    local day time secs start total=0 n=0
+    while read -r day time secs; do
+        start=$(date -u -d "$day $time" +%s)
+        total=$((total + secs))
+        n=$((n + 1))
+        date -u -d "@$start" +%Y-%m-%d,0%H:%M:%S
+        date -u -d "@$((start + secs))" +%Y-%m-%d,0%H:%M:%S
+        printf '%s\n%s\n%03d\n' "$(hms "$secs")" "$(hms "$total")" "$n"
+    done
+}
+plays >"$program/ＲＰＧ/星の海の物語.Log" <<'PLAYS'
+2026-01-04 20:00:00 4800
+2026-01-11 21:00:00 7530
+2026-01-25 19:30:00 2710
+2026-02-08 22:00:00 4200
+2026-04-29 13:00:00 12600
+2026-05-03 14:00:00 15020
+2026-05-05 10:00:00 9600
+2026-07-20 21:00:00 3300
+2026-08-12 15:00:00 19200
+2026-08-13 23:10:00 9000
+2026-08-15 16:00:00 11140
+2026-09-21 20:00:00 4500
+2026-10-31 23:00:00 6300
+2026-11-02 13:00:00 1500
+2026-11-23 20:30:00 7800
+PLAYS
 : >"$program/ＲＰＧ/森の迷宮.Log"
 : >"$program/ＲＰＧ/時計塔の謎.Log"
 
@@ -90,4 +119,7 @@ xvfb-run -a -s "-screen 0 800x500x24 -dpi 96" bash -c '
     kill -TERM "$pid"
     wait "$pid"
 '
-echo "wrote $out"
+# The play-time window on the second game, the clock on 20 December 2026.
+xvfb-run -a -s "-screen 0 800x700x24 -dpi 96" \
+    "$build/tests/support/charts_shot" "$program" 0 1 2026-12-20 "$PWD/$charts_out"
+echo "wrote $out and $charts_out"

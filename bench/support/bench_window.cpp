@@ -10,17 +10,19 @@
 namespace tovi::bench {
 
 BenchWindow::BenchWindow(Plays plays, const std::string& program, const std::string& keeper)
-    : folder_(std::make_unique<test::TempFolder>()), processes_(keeper) {
-    Open(WriteBenchCatalogue(folder_->Path(), plays, program).folder);
+    : folder_(std::make_unique<test::TempFolder>()),
+      programFolder_(WriteBenchCatalogue(folder_->Path(), plays, program).folder),
+      processes_(keeper) {
+    Open();
 }
 
 BenchWindow::BenchWindow(const std::string& programFolder, const std::string& keeper)
-    : processes_(keeper) {
-    Open(programFolder);
+    : programFolder_(programFolder), processes_(keeper) {
+    Open();
 }
 
-void BenchWindow::Open(const std::string& programFolder) {
-    doc_ = std::make_unique<ToviDoc>(services_, programFolder + "tovi");
+void BenchWindow::Open() {
+    doc_ = std::make_unique<ToviDoc>(services_, programFolder_ + "tovi");
     frame_ = std::make_unique<MainFrame>();
     view_ = new ToviView(*doc_, &play_, nullptr);
     frame_->SetView(view_);

@@ -13,7 +13,7 @@
 #include "launcher/shell/main_frame.h"
 #include "launcher/view/tovi_view.h"
 #include "platform/core/clock.h"
-#include "platform/fake/fake_cd_commands.h"
+#include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_prompter.h"
 #include "platform/fake/fake_sleeper.h"
 #include "platform/qt/qt_busy_sign.h"
@@ -44,21 +44,25 @@ public:
     std::size_t TakeMessages() { return prompter_.Take().size(); }
 
 private:
-    void Open(const std::string& programFolder);
+    void Open();
 
     std::unique_ptr<test::TempFolder> folder_;
+    std::string programFolder_;  // ending with '/'
     platform::LinuxFileSystem files_;
     platform::FakePrompter prompter_;
-    platform::QtIconSource icons_;
+    const platform::Environment environment_ = platform::Environment::OfProcess();
+    platform::ProgramResolver programs_{files_, environment_, programFolder_};
+    platform::QtIconSource icons_{programs_};
     platform::SystemClock clock_;
     platform::Services services_{files_, prompter_, icons_, clock_};
     platform::LinuxProcesses processes_;
     EventLoopProcessWait wait_;
-    platform::FakeCdCommands cd_;
+    platform::FakeOpticalDrives drives_;
     platform::FakeSleeper sleeper_;
     test::FakeCdPrompt cdPrompt_;
     platform::QtBusySign busy_;
-    PlayServices play_{services_, processes_, wait_, cd_, sleeper_, cdPrompt_, busy_};
+    PlayServices play_{services_, programs_, processes_, wait_,
+                       drives_,   sleeper_,  cdPrompt_,  busy_};
     std::unique_ptr<ToviDoc> doc_;
     std::unique_ptr<MainFrame> frame_;
     ToviView* view_ = nullptr;

@@ -10,7 +10,7 @@ constexpr const char* kCreateFolderFailed = "【 %s 】 のフォルダを作成
 constexpr const char* kMoveFolderFailed = "【 %s 】 のフォルダ名を変更できませんでした．";
 
 bool IsFolder(platform::FileKind kind) {
-    return kind == platform::FileKind::PlainDirectory || kind == platform::FileKind::Directory;
+    return kind == platform::FileKind::WritableFolder || kind == platform::FileKind::ReadOnlyFolder;
 }
 }  // namespace
 

@@ -88,7 +88,7 @@ bool ToviDoc::CreateGroupFolder(int g, std::string* reason) {
     auto path = platform::JoinSafe(exeFolder_, groupNames_[gi]);
     groupFolders_[gi] = path.value_or("");
     if (!path) return false;
-    if (env_->files.Kind(*path) == platform::FileKind::PlainDirectory) {
+    if (env_->files.Kind(*path) == platform::FileKind::WritableFolder) {
         Say(kFolderExists);
         return false;
     }

@@ -1,7 +1,7 @@
 #include "cd_drive.h"
 
+#include <cstring>
 #include <optional>
-#include <string>
 
 #include "platform/core/cp932.h"
 
@@ -10,61 +10,58 @@ namespace {
 constexpr int kTrayTravelMs = 1500;
 constexpr int kRetryMs = 1000;
 constexpr int kTries = 10;
-constexpr std::size_t kReplyBuffer = 255;  // the reply keeps one byte for its terminator
 constexpr const char* kNoDiscQuestion = "メディアが入っていない可能性があります。続けますか？";
-
-std::string OpenCommand(char drive, const char* type) {
-    return std::string("open ") + drive + ":\\ type " + type + " alias Drive";
-}
+constexpr const char* kNotCdDrive = "指定されたドライブは CD-ROM ドライブではありません．";
+constexpr const char* kDriveRefused = "ドライブを操作できませんでした．\n";
+constexpr const char* kUnknownFailure = "不明なエラーが発生しました．";
 }  // namespace
 
-bool CdDrive::Send(const std::string& command, std::string* reply) {
-    int code = commands_.Send(command, reply);
-    if (reply && reply->size() >= kReplyBuffer) reply->resize(kReplyBuffer - 1);
-    if (code == 0) return true;
-    Report(code);
+std::string DriveFailureText(const platform::DriveFailure& failure) {
+    if (failure.cause == platform::DriveFailure::Cause::NoDrive)
+        return platform::Cp932(kNotCdDrive);
+    if (failure.error <= 0) return platform::Cp932(kUnknownFailure);
+    // The system's reason in the user's language, as the C library gives it.
+    std::string reason = std::strerror(failure.error);
+    return platform::Cp932(kDriveRefused) + platform::Utf8ToCp932(reason).value_or(reason);
+}
+
+bool CdDrive::Report(const platform::DriveFailure& failure) {
+    platform::BusyPause pause(busy_);
+    prompter_.Show(DriveFailureText(failure));
     return false;
 }
 
-void CdDrive::Report(int code) {
-    std::string text = commands_.ErrorText(code);
-    platform::BusyPause pause(busy_);
-    prompter_.Show(text);
+std::unique_ptr<platform::OpenedDrive> CdDrive::Open(char drive) {
+    platform::DriveOpening opening = drives_.Open(drive);
+    if (!opening.drive) Report(opening.failure);
+    return std::move(opening.drive);
 }
-
-bool CdDrive::Close(std::string* reply) { return Send("close Drive", reply); }
 
 bool CdDrive::OpenTray(char drive) {
     platform::BusyScope busy(busy_);
-    if (!Send(OpenCommand(drive, "cdaudio"))) return false;
-    int code = commands_.Send("set Drive door open", nullptr);
+    auto opened = Open(drive);
+    if (!opened) return false;
+    auto failure = opened->OpenTray();
     sleeper_.Sleep(kTrayTravelMs);  // whatever the result: the tray needs the time to come out
-    if (code != 0) {
-        Report(code);
-        commands_.Send("close Drive", nullptr);
-        return false;
-    }
-    return Close();
+    return failure ? Report(*failure) : true;
 }
 
 bool CdDrive::CloseTray(char drive) {
     platform::BusyScope busy(busy_);
-    if (!Send(OpenCommand(drive, "CDAudio"))) return false;
-    if (!Send("set Drive door closed wait")) {
-        commands_.Send("close Drive", nullptr);
-        return false;
-    }
-    return Close();
+    auto opened = Open(drive);
+    if (!opened) return false;
+    auto failure = opened->CloseTray();
+    return failure ? Report(*failure) : true;
 }
 
-std::optional<bool> CdDrive::PollStatus(const std::string& command) {
-    std::string reply;
+std::optional<bool> CdDrive::AwaitDisc(platform::OpenedDrive& drive) {
     for (int i = 0; i < kTries; ++i) {
-        if (!Send(command, &reply)) {
-            commands_.Send("close Drive", &reply);
+        platform::DiscCheck check = drive.CheckDisc();
+        if (check.failure) {
+            Report(*check.failure);
             return std::nullopt;
         }
-        if (reply == "true") return true;
+        if (check.ready) return true;
         sleeper_.Sleep(kRetryMs);
     }
     return false;
@@ -77,17 +74,14 @@ bool CdDrive::AskToGoOn() {
 
 bool CdDrive::CheckMedia(char drive) {
     platform::BusyScope busy(busy_);
-    std::string reply;
-    if (!Send(OpenCommand(drive, "CDAudio"), &reply)) return false;
-    auto disc = PollStatus("status Drive media present wait");
+    auto opened = Open(drive);
+    if (!opened) return false;
+    auto disc = AwaitDisc(*opened);
     if (!disc) return false;
-    if (!*disc && !AskToGoOn()) {
-        commands_.Send("close Drive", &reply);
-        return false;
-    }
-    // Whether or not the drive became ready, the user's game goes ahead.
-    if (!PollStatus("status Drive ready wait")) return false;
-    return Close(&reply);
+    if (!*disc && !AskToGoOn()) return false;
+    // Then the drive gets as long again to be ready; whether or not it is, the game goes
+    // ahead.
+    return AwaitDisc(*opened).has_value();
 }
 
 }  // namespace tovi

@@ -1,6 +1,6 @@
 #include "game_play.h"
 
-#include "cd_prompt_sequence.h"
+#include "game_disc.h"
 #include "launcher/history/play_log.h"
 #include "platform/core/cp932.h"
 #include "platform/core/paths.h"
@@ -22,16 +22,16 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
         prompter.Show(platform::Cp932Sub(kLogFullPattern, slot.Title()));
         return false;
     }
-    CdDrive drive(services_.cd, prompter, services_.sleeper, services_.busy);
-    if (slot.NeedsDisc() && !RunInsertPrompt(drive, services_.cdPrompt, slot.Drive())) return false;
+    auto disc = GameDiscOf(services_, slot);
+    if (disc && !disc->Insert()) return false;
 
-    platform::ProgramResolution resolution = services_.processes.ResolveProgram(slot.ProgramPath());
+    platform::ProgramResolution resolution = services_.programs.Resolve(slot.ProgramPath());
     if (!resolution.command) {
         SayStartProblem(resolution, slot);
         return false;
     }
     const platform::CommandLine* command = &*resolution.command;
-    if (resolution.windows && slot.NeedsDisc()) LinkDiscForWine(slot);
+    if (resolution.windows && disc) LinkDiscForWine(*disc, slot.Drive());
     const std::string& folder = command->folder;
     auto& files = services_.env.files;
     files.ChangeDirectory(folder);
@@ -94,12 +94,11 @@ int GamePlay::FinishPlay() {
     slot.EndPlay();
     // The record is in the log (or could not be, and the user was told): the play is over.
     ForgetJournal();
-    if (slot.NeedsDisc()) {
+    if (auto disc = GameDiscOf(services_, slot)) {
         // Out of the game's folder while the tray moves: a working folder on the disc would keep
         // the disc mounted and its tray shut.
         services_.env.files.ChangeDirectory("/");
-        CdDrive drive(services_.cd, services_.env.prompter, services_.sleeper, services_.busy);
-        RunEjectPrompt(drive, services_.cdPrompt, slot.Drive());
+        disc->Eject();
     }
     services_.env.files.ChangeDirectory(gameFolder_);
     return slot.PlayCount();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game_disc.h"
 #include "launcher/history/game_slot.h"
 #include "play_journal.h"
 #include "play_services.h"
@@ -55,13 +56,12 @@ public:
     // A Windows program whose file is there counts, though Wine may be missing: the play says
     // so when it starts.
     bool ResolvesProgram(const std::string& cp932Text) const {
-        return services_.processes.ResolveProgram(cp932Text).ProgramExists();
+        return services_.programs.Resolve(cp932Text).ProgramExists();
     }
 
     // True from a successful StartPlay until FinishPlay: the slot played must stay registered
     // and unchanged, no other play may start and the catalogue must stay alive.
     bool InProgress() const { return slot_ != nullptr; }
-    const GameSlot* PlayedSlot() const { return slot_; }
     const PlaySite& PlayedSite() const { return site_; }
     // How a play taken up from the last run ends: true when it waits for its game (Auto).
     bool ResumedWaitsForGame() const { return resumedWaitsForGame_; }
@@ -72,8 +72,8 @@ private:
     void SayStartFailed();
     // Tells why the program text gives nothing to start.
     void SayStartProblem(const platform::ProgramResolution& resolution, const GameSlot& slot);
-    // A Windows game that runs from its disc: the prefix's letter of its drive leads to it.
-    void LinkDiscForWine(const GameSlot& slot);
+    // A Windows game that runs from its disc: the prefix's drive `letter` leads to it.
+    void LinkDiscForWine(GameDisc& disc, char letter);
     // A damaged or foreign journal is kept beside, never read as a play.
     void SetAside();
     // The journal and its bytes, read without following a link and no further than a journal

@@ -92,11 +92,8 @@ void GamePlay::SetAside() {
 }
 
 std::string GamePlay::FolderAfterResumedPlay(const GameSlot& slot) {
-    // The program text resolved as a play resolves it, from the program folder.
-    std::string programFolder = platform::FolderPart(journalPath_);
-    services_.env.files.ChangeDirectory(programFolder);
-    platform::ProgramResolution resolution = services_.processes.ResolveProgram(slot.ProgramPath());
-    return resolution.command ? resolution.command->folder : programFolder;
+    platform::ProgramResolution resolution = services_.programs.Resolve(slot.ProgramPath());
+    return resolution.command ? resolution.command->folder : platform::FolderPart(journalPath_);
 }
 
 GamePlay::LastPlay GamePlay::TakeUpLastPlay(

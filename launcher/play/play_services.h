@@ -1,30 +1,29 @@
 #pragma once
-// What a play needs of the outside world beyond the catalogue's services: processes and their
-// wait, the CD command interface with its pauses, the CD prompt, the busy sign shown while the
-// drive blocks the window, and the window shown while a play goes on past its program.
+// What a play needs of the outside world beyond the catalogue's services: the programs' lookup,
+// processes and their wait, the optical drives with the drive's pauses, the CD prompt, the busy
+// sign shown while the drive blocks the window, and the window shown while a play goes on past
+// its program.
 
 #include "cd_prompt.h"
 #include "still_playing_prompt.h"
 #include "platform/core/busy_sign.h"
 #include "platform/core/services.h"
 #include "platform/core/sleeper.h"
-#include "platform/drives/cd_commands.h"
 #include "platform/drives/optical_drives.h"
 #include "platform/processes/processes.h"
+#include "platform/processes/program_resolver.h"
 
 namespace tovi {
 
 struct PlayServices {
     platform::Services& env;
+    const platform::ProgramResolver& programs;
     platform::Processes& processes;
     platform::ProcessWait& processWait;
-    platform::CdCommands& cd;
+    platform::OpticalDrives& drives;
     platform::Sleeper& sleeper;
     CdPrompt& cdPrompt;
     platform::BusySign& busy;
-    // Where a disc is mounted, for a Windows game that runs from its disc; none: such a game
-    // gets no drive letter of its own in the Wine prefix.
-    platform::OpticalDrives* drives = nullptr;
     // Shown when an Auto-mode play's program has ended and the rest of the play goes on; none:
     // the wait goes on until the whole play has ended.
     StillPlayingPrompt* stillPlaying = nullptr;

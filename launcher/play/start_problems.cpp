@@ -5,10 +5,7 @@
 
 #include "game_play.h"
 #include "platform/core/cp932.h"
-#include "platform/core/environment.h"
-#include "platform/drives/drive_letters.h"
 #include "platform/wine/wine_disc_links.h"
-#include "platform/wine/wine_prefix.h"
 
 namespace tovi {
 namespace {
@@ -75,14 +72,12 @@ void GamePlay::SayStartProblem(const platform::ProgramResolution& resolution,
 
 void GamePlay::SayStartFailed() { services_.env.prompter.Show(platform::Cp932(kStartFailed)); }
 
-void GamePlay::LinkDiscForWine(const GameSlot& slot) {
-    if (!services_.drives) return;
-    auto prefix = platform::WinePrefix(platform::Environment::OfProcess());
-    platform::DiscMount disc = services_.drives->MountDisc(slot.Drive());
-    auto device = platform::OpticalDevicePath("/dev", slot.Drive());
-    if (!prefix || disc.failure != platform::DiscMount::Failure::None || !device) return;
+void GamePlay::LinkDiscForWine(GameDisc& disc, char letter) {
+    auto prefix = services_.programs.WinePrefix();
+    platform::DiscMount mount = disc.Mount();
+    if (!prefix || mount.failure != platform::DiscMount::Failure::None) return;
     // Without its letter the game tells that its disc is missing, as it would on Windows.
-    platform::LinkDiscDrive(*prefix, slot.Drive(), disc.mountPoint, *device);
+    platform::LinkDiscDrive(*prefix, letter, mount.mountPoint, mount.device);
 }
 
 }  // namespace tovi

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/processes/processes.h"
+#include "platform/processes/program_resolver.h"
 
 namespace tovi {
 

@@ -11,12 +11,14 @@
 #include "launcher/res/string_table.h"
 #include "launcher/view/dialog_services.h"
 #include "platform/core/clock.h"
+#include "platform/core/environment.h"
 #include "platform/core/file_system.h"
+#include "platform/core/paths.h"
 #include "platform/core/program_path.h"
 #include "platform/core/sleeper.h"
-#include "platform/drives/cd_commands.h"
 #include "platform/drives/optical_drives_linux.h"
 #include "platform/processes/processes.h"
+#include "platform/processes/program_resolver.h"
 #include "platform/qt/font_set_up_ahead.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/qt_busy_sign.h"
@@ -37,29 +39,34 @@ int main(int argc, char* argv[]) {
     tovi::platform::InstallJapaneseFonts();
 
     tovi::platform::LinuxFileSystem files;
+    // Programs and icons are found in the program folder and through the Wine prefix of the
+    // environment the launcher was started with.
+    const std::string executable = tovi::platform::ExecutablePath();
+    const tovi::platform::Environment environment = tovi::platform::Environment::OfProcess();
+    tovi::platform::ProgramResolver programs(files, environment,
+                                             tovi::platform::FolderPart(executable));
     // Every message box is captioned with the application title.
     tovi::platform::QtPrompter prompter(
         QString::fromUtf8(tovi::res::LoadString(tovi::res::IDS_APP_TITLE)));
-    tovi::platform::QtIconSource icons;
+    tovi::platform::QtIconSource icons(programs);
     tovi::platform::SystemClock clock;
     tovi::platform::Services env{files, prompter, icons, clock};
 
     // Games run as processes of their own; an Auto-mode wait keeps the window live.
     tovi::platform::LinuxProcesses processes;
     tovi::EventLoopProcessWait processWait;
-    tovi::platform::LinuxCdCommands cd;
+    tovi::platform::LinuxOpticalDrives drives;
     tovi::platform::SystemSleeper sleeper;
     tovi::CdPromptOnDemand cdPrompt;
     tovi::platform::QtBusySign busy;
-    tovi::platform::LinuxOpticalDrives drives;
-    tovi::PlayServices play{env, processes, processWait, cd, sleeper, cdPrompt, busy, &drives};
+    tovi::PlayServices play{env, programs, processes, processWait, drives, sleeper, cdPrompt, busy};
 
     // The dialogs choose files, check drives and open documents with the desktop.
     tovi::platform::QtFileChooser chooser;
     tovi::platform::QtDesktopOpener opener;
     tovi::DialogServices dialogs{chooser, drives, opener};
 
-    tovi::ToviApp tovi(env, tovi::platform::ExecutablePath(), &play, &dialogs);
+    tovi::ToviApp tovi(env, executable, &play, &dialogs);
     tovi::TerminationSignals endOfSession([&tovi] { tovi.OnTerminationRequest(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
                      [&tovi](QSessionManager&) { tovi.OnTerminationRequest(); });

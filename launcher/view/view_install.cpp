@@ -2,7 +2,7 @@
 // program to other programs.
 
 #include "launcher/dialogs/install_drive_dialog.h"
-#include "launcher/dialogs/install_support.h"
+#include "launcher/install/install_support.h"
 #include "platform/core/cp932.h"
 #include "tovi_view.h"
 
@@ -19,7 +19,7 @@ void ToviView::OnInstallSupport() {
     doc_->EnterProgramFolder();
     InstallDriveDialog dialog;
     if (dialog.exec() != QDialog::Accepted) return;
-    InstallSupport(*playServices_, dialogs_->drives, dialogs_->opener).Run(dialog.Drive());
+    InstallSupport(*playServices_, dialogs_->opener).Run(dialog.Drive());
     doc_->EnterProgramFolder();
 }
 

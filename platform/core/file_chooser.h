@@ -1,6 +1,6 @@
 #pragma once
-// Choosing a file to open goes through this one service, like the message boxes: the window
-// shows a file dialog, a test scripts the answers and reads back every request.
+// Choosing a file to open or to save goes through this one service, like the message boxes: the
+// window shows a file dialog, a test scripts the answers and reads back every request.
 
 #include <optional>
 #include <string>
@@ -26,12 +26,25 @@ struct OpenFileRequest {
     bool operator==(const OpenFileRequest&) const = default;
 };
 
+struct SaveFileRequest {
+    std::string startFolder;    // in the file system's form; empty: the current folder
+    std::string suggestedName;  // the file name offered, in the file system's form; may be empty
+    std::string defaultSuffix;  // "csv": added to a typed name without one
+    std::vector<FileFilter> filters;
+
+    bool operator==(const SaveFileRequest&) const = default;
+};
+
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
     // Lets the user choose an existing file; its path in the file system's form, or nothing
     // when the user cancels.
     virtual std::optional<std::string> ChooseFileToOpen(const OpenFileRequest& request) = 0;
+    // Lets the user name a file to write, new or existing; its path in the file system's form,
+    // or nothing when the user cancels. Whether an existing file may be replaced is the caller's
+    // question, not the chooser's.
+    virtual std::optional<std::string> ChooseFileToSave(const SaveFileRequest& request) = 0;
 };
 
 }  // namespace tovi::platform

@@ -18,10 +18,10 @@ namespace tovi::platform {
 
 enum class FileKind {
     Missing,
-    File,
-    PlainDirectory,  // a directory and nothing else: writable, no further attributes
-    Directory,       // a directory carrying further attributes (read-only)
-    Other,
+    File,            // a regular file
+    WritableFolder,  // a folder with a write permission bit
+    ReadOnlyFolder,  // a folder without any write permission bit
+    Other,           // a FIFO, a device, a socket
 };
 
 // How Save gave a file its new content.

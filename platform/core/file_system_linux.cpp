@@ -64,7 +64,7 @@ FileKind LinuxFileSystem::Kind(const std::string& path) {
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return FileKind::Missing;
     if (S_ISREG(st.st_mode)) return FileKind::File;
     if (S_ISDIR(st.st_mode))
-        return HasWriteBit(st) ? FileKind::PlainDirectory : FileKind::Directory;
+        return HasWriteBit(st) ? FileKind::WritableFolder : FileKind::ReadOnlyFolder;
     return FileKind::Other;
 }
 

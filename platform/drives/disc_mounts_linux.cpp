@@ -43,6 +43,7 @@ DiscMount LinuxOpticalDrives::MountDisc(char letter) {
         }
     }
     result.mountPoint = points.front();
+    result.device = *device;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Records every open with the working folder it was given; every open answers `result`.
+// Records every open with the working folder it was given; every open succeeds until the test
+// says otherwise.
 
 #include <string>
 #include <vector>
@@ -17,16 +18,26 @@ public:
         bool operator==(const Opened&) const = default;
     };
     bool Open(const std::string& path) override {
-        opened.push_back({path, {}});
-        return result;
+        opened_.push_back({path, {}});
+        return succeeds_;
     }
     bool OpenIn(const std::string& path, const std::string& workingFolder) override {
-        opened.push_back({path, workingFolder});
-        return result;
+        opened_.push_back({path, workingFolder});
+        return succeeds_;
     }
 
-    std::vector<Opened> opened;
-    bool result = true;
+    // From now on every open fails, as a desktop without a program for the file does.
+    void FailOpens() { succeeds_ = false; }
+    // The opens since the last take, in order.
+    std::vector<Opened> TakeOpened() {
+        std::vector<Opened> taken;
+        taken.swap(opened_);
+        return taken;
+    }
+
+private:
+    std::vector<Opened> opened_;
+    bool succeeds_ = true;
 };
 
 }  // namespace tovi::platform

@@ -11,12 +11,22 @@ namespace tovi::platform {
 class FakeDriveControl final : public DriveControl {
 public:
     int Call(int, unsigned long request, unsigned long) override {
-        requests.push_back(request);
-        return answer ? answer(request) : 0;
+        requests_.push_back(request);
+        return answer_ ? answer_(request) : 0;
     }
-    // The answer to a request (zero or more, or minus an error number); null: every call succeeds.
-    std::function<int(unsigned long request)> answer;
-    std::vector<unsigned long> requests;
+    // From now on a request is answered so (zero or more, or minus an error number); until
+    // then every call succeeds.
+    void Answer(std::function<int(unsigned long request)> answer) { answer_ = std::move(answer); }
+    // The requests since the last take, in order.
+    std::vector<unsigned long> TakeRequests() {
+        std::vector<unsigned long> taken;
+        taken.swap(requests_);
+        return taken;
+    }
+
+private:
+    std::function<int(unsigned long request)> answer_;
+    std::vector<unsigned long> requests_;
 };
 
 }  // namespace tovi::platform

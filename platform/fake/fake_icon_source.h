@@ -10,8 +10,12 @@ namespace tovi::platform {
 
 class FakeIcon final : public IconImage {
 public:
-    explicit FakeIcon(std::string p) : path(std::move(p)) {}
-    std::string path;
+    explicit FakeIcon(std::string path) : path_(std::move(path)) {}
+    // The path it was extracted from (CP932).
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 class FakeIconSource final : public IconSource {

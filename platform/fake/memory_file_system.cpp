@@ -82,7 +82,7 @@ std::optional<std::string> MemoryFileSystem::Content(const std::string& path) co
 FileKind MemoryFileSystem::Kind(const std::string& path) {
     const Node* node = Find(path);
     if (!node) return FileKind::Missing;
-    return node->folder ? FileKind::PlainDirectory : FileKind::File;
+    return node->folder ? FileKind::WritableFolder : FileKind::File;
 }
 
 std::optional<std::string> MemoryFileSystem::Read(const std::string& path) {

@@ -23,7 +23,6 @@ public:
     bool Pass(int fd, int as);
     // No descriptor from `first` on.
     bool CloseFrom(int first);
-    bool Usable() const { return usable_; }
 
     // The error of posix_spawn (0 when started); `pid` is set on success.
     int Spawn(pid_t& pid, const char* path, char* const argv[], char* const envp[]) const;

@@ -7,7 +7,6 @@
 // The launcher never ends or signals a game's process.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,58 +52,9 @@ struct StartOptions {
     std::string notePath;
 };
 
-// Why a program text gives nothing to start.
-enum class StartProblem {
-    None,
-    NoProgram,          // no program is found (or it has no folder part)
-    NoWine,             // a Windows program, and Wine is not installed
-    NoWine32,           // a 32-bit (or 16-bit) Windows program, and no 32-bit Wine
-    NoWine64,           // a 64-bit Windows program, and no 64-bit Wine
-    NoDriveLink,        // a Windows path whose drive letter has no link in the Wine prefix
-    LeavesDrive,        // a Windows path whose ".." climbs above its drive
-    WindowsFileMissing  // a Windows path whose file is not there
-};
-
-// What a program text names: the command line to start, or why there is none.
-struct ProgramResolution {
-    std::optional<CommandLine> command;
-    StartProblem problem = StartProblem::NoProgram;
-    bool windows = false;  // a Windows program, started through Wine
-    char driveLetter = 0;  // the letter of a Windows path, for NoDriveLink
-    // What the start sets on top of the launcher's environment for it (Wine's variables).
-    std::vector<EnvironmentVariable> environment;
-    static ProgramResolution Starts(CommandLine command) {
-        ProgramResolution r;
-        r.command = std::move(command);
-        r.problem = StartProblem::None;
-        return r;
-    }
-    static ProgramResolution Fails(StartProblem problem, bool windows, char driveLetter = 0) {
-        ProgramResolution r;
-        r.problem = problem;
-        r.windows = windows;
-        r.driveLetter = driveLetter;
-        return r;
-    }
-    // True when the program's file is there, though it cannot start now (Wine missing).
-    bool ProgramExists() const {
-        return command || problem == StartProblem::NoWine || problem == StartProblem::NoWine32 ||
-               problem == StartProblem::NoWine64;
-    }
-};
-
 class Processes {
 public:
     virtual ~Processes() = default;
-    // The stored program text (CP932) as a command line in the file system's form: the program
-    // and its folder made absolute against the current folder. A Windows program (a Windows
-    // path, or a file that holds a Windows program) is started through Wine: the command runs
-    // `wine` with the program's Linux path and its arguments, in the program's folder.
-    virtual ProgramResolution ResolveProgram(const std::string& cp932Text) = 0;
-    // The command line alone; nullopt whatever the reason.
-    std::optional<CommandLine> Resolve(const std::string& cp932Text) {
-        return ResolveProgram(cp932Text).command;
-    }
     // Starts the program in its folder with the launcher's environment and no descriptors but
     // the standard three; null when it cannot be started.
     std::unique_ptr<GameProcess> Start(const CommandLine& command) {
@@ -152,7 +102,6 @@ public:
     explicit LinuxProcesses(std::string keeperPath);
 
     using Processes::Start;
-    ProgramResolution ResolveProgram(const std::string& cp932Text) override;
     std::unique_ptr<GameProcess> Start(const CommandLine& command,
                                        const StartOptions& options) override;
     bool IsRunning(const ProcessIdentity& identity) override;

@@ -6,13 +6,10 @@
 
 #include "game_process_linux.h"
 #include "keeper_start_linux.h"
-#include "platform/core/cp932.h"
-#include "platform/core/environment.h"
 #include "platform/core/paths.h"
 #include "platform/core/program_path.h"
 #include "platform/keeper/keeper_protocol.h"
 #include "platform/keeper_common/process_stat_linux.h"
-#include "platform/wine/wine_command.h"
 #include "processes.h"
 
 extern "C" {
@@ -23,14 +20,6 @@ extern char** environ;
 
 namespace tovi::platform {
 namespace {
-
-bool IsExecutableFile(const std::string& path) {
-    struct stat st {};
-    // The system would read a path holding a NUL byte only up to it: another file.
-    return !path.empty() && path.find('\0') == std::string::npos &&
-           ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
-}
 
 // The current folder in the file system's form; empty when it cannot be read.
 std::string CurrentFolder() {
@@ -68,47 +57,6 @@ LinuxProcesses::LinuxProcesses() : LinuxProcesses(FolderPart(ExecutablePath()) +
 
 LinuxProcesses::LinuxProcesses(std::string keeperPath)
     : keeper_(std::move(keeperPath)), bootId_(ReadBootId()) {}
-
-ProgramResolution LinuxProcesses::ResolveProgram(const std::string& cp932Text) {
-    std::string here = CurrentFolder();
-    if (here.empty()) return ProgramResolution::Fails(StartProblem::NoProgram, false);
-    using Wine = WineCommand::Status;
-    WineCommand wine = WineCommandFor(cp932Text, here, Environment::OfProcess());
-    auto fails = [](StartProblem problem, char letter = 0) {
-        return ProgramResolution::Fails(problem, true, letter);
-    };
-    switch (wine.status) {
-        case Wine::NotWindows:
-            break;
-        case Wine::Ready: {
-            ProgramResolution ready = ProgramResolution::Starts(wine.command);
-            ready.windows = true;
-            for (auto& [name, value] : wine.environment) ready.environment.push_back({name, value});
-            return ready;
-        }
-        case Wine::NoWine:
-            return fails(StartProblem::NoWine);
-        case Wine::NoWine32:
-            return fails(StartProblem::NoWine32);
-        case Wine::NoWine64:
-            return fails(StartProblem::NoWine64);
-        case Wine::NoDriveLink:
-            return fails(StartProblem::NoDriveLink, wine.driveLetter);
-        case Wine::LeavesDrive:
-            return fails(StartProblem::LeavesDrive);
-        case Wine::Missing:
-            return fails(StartProblem::WindowsFileMissing);
-    }
-    // Converted once: the command line, its program and folder are in the file system's form
-    // from here on, joined to the current folder as the system names it.
-    auto text = Cp932ToUtf8(cp932Text);
-    auto command = text ? SplitCommandLine(*text, IsExecutableFile) : std::nullopt;
-    if (!command || FolderPart(command->program).empty())
-        return ProgramResolution::Fails(StartProblem::NoProgram, false);
-    if (command->program.front() != '/') command->program = here + "/" + command->program;
-    command->folder = FolderPart(command->program);
-    return ProgramResolution::Starts(*command);
-}
 
 std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
                                                    const StartOptions& options) {

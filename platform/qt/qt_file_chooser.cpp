@@ -23,6 +23,16 @@ QStringList NameFilters(const std::vector<FileFilter>& filters) {
     return names;
 }
 
+// Qt would start in the folder of the last dialog; the program means the current folder.
+QString StartFolder(const std::string& folder) {
+    return folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
+}
+
+std::optional<std::string> Chosen(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
 }  // namespace
 
 std::optional<std::string> QtFileChooser::ChooseFileToOpen(const OpenFileRequest& request) {
@@ -30,10 +40,7 @@ std::optional<std::string> QtFileChooser::ChooseFileToOpen(const OpenFileRequest
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    // Qt would start in the folder of the last dialog; the program means the current folder.
-    dialog.setDirectory(request.startFolder.empty()
-                            ? QDir::currentPath()
-                            : QFile::decodeName(request.startFolder.c_str()));
+    dialog.setDirectory(StartFolder(request.startFolder));
     auto* executables = new ExecutableFilesFilter(&dialog);
     dialog.setProxyModel(executables);
     QStringList names = NameFilters(request.filters);
@@ -55,9 +62,22 @@ std::optional<std::string> QtFileChooser::ChooseFileToOpen(const OpenFileRequest
         use(index);
     });
     use(names.isEmpty() ? -1 : 0);
+    return Chosen(dialog);
+}
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+std::optional<std::string> QtFileChooser::ChooseFileToSave(const SaveFileRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    // The caller asks before an existing file is replaced, in the program's own words.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
+                      QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(StartFolder(request.startFolder));
+    dialog.setNameFilters(NameFilters(request.filters));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    if (!request.suggestedName.empty())
+        dialog.selectFile(QFile::decodeName(request.suggestedName.c_str()));
+    return Chosen(dialog);
 }
 
 }  // namespace tovi::platform

@@ -8,44 +8,18 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStyle>
-#include <filesystem>
 
 #include "platform/core/byte_source.h"
 #include "platform/core/command_line.h"
 #include "platform/core/cp932.h"
-#include "platform/core/environment.h"
 #include "platform/core/fd_io.h"
 #include "platform/core/file_tests.h"
 #include "platform/wine/pe_icon.h"
 #include "platform/wine/pe_image.h"
 #include "platform/wine/wine_prefix.h"
-#include "platform/wine/wine_program.h"
 
 namespace tovi::platform {
 namespace {
-
-// The icon file's path in the file system's form. An icon path written as a Windows path
-// ("C:\Games\star\star.exe", as carried over from Windows) is found through the Wine prefix.
-// Registration gives a game without an icon path its program text, arguments and all: a path
-// that names no file is then read as a command line, and its program is the icon's file.
-std::optional<std::string> IconFilePath(const std::string& cp932Path) {
-    auto path = Cp932ToUtf8(cp932Path);
-    if (!path) return std::nullopt;
-    auto prefix = WinePrefix(Environment::OfProcess());
-    if (ParseWindowsPath(*path)) {
-        Translation found = ToLinuxPath(prefix, *path);
-        if (found.status == TranslateStatus::Found) return found.path;
-    } else if (IsRegularFile(*path)) {
-        return path;
-    }
-    std::error_code unknown;
-    std::string here = std::filesystem::current_path(unknown).string();
-    WineResolution windows = ResolveWindowsProgram(cp932Path, prefix, here);
-    if (windows.status == WineProgramStatus::Found) return windows.program.path;
-    auto command = SplitCommandLine(*path, [](const std::string& p) { return IsRegularFile(p); });
-    if (command && command->program != *path) return command->program;
-    return path;
-}
 
 // Every size an .ico file holds, as one icon.
 QIcon IconOfIcoFile(const std::string& bytes) {
@@ -62,6 +36,27 @@ QIcon IconOfIcoFile(const std::string& bytes) {
 }
 
 }  // namespace
+
+// An icon path written as a Windows path ("C:\Games\star\star.exe", as carried over from
+// Windows) is found through the Wine prefix. Registration gives a game without an icon path its
+// program text, arguments and all: a path that names no file is then read as a command line,
+// and its program is the icon's file.
+std::optional<std::string> QtIconSource::IconFilePath(const std::string& cp932Path) const {
+    auto path = Cp932ToUtf8(cp932Path);
+    if (!path) return std::nullopt;
+    if (ParseWindowsPath(*path)) {
+        Translation found = ToLinuxPath(programs_.Files(), programs_.WinePrefix(), *path);
+        if (found.status == TranslateStatus::Found) return found.path;
+    } else if (IsRegularFile(programs_.Absolute(*path))) {
+        return programs_.Absolute(*path);
+    }
+    ProgramResolution program = programs_.Resolve(cp932Path);
+    if (program.windows && !program.file.empty()) return program.file;
+    auto command = SplitCommandLine(
+        *path, [this](const std::string& p) { return IsRegularFile(programs_.Absolute(p)); });
+    if (command && command->program != *path) return programs_.Absolute(command->program);
+    return programs_.Absolute(*path);
+}
 
 IconHandle QtIconSource::Extract(const std::string& cp932Path) {
     // The image is read from a regular file opened without blocking, so an icon path naming a

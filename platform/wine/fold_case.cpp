@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/core/ascii.h"
+
 namespace tovi::platform {
 namespace {
 
@@ -53,7 +55,7 @@ void Encode(char32_t cp, std::string& out) {
 }
 
 char32_t Upper(char32_t cp) {
-    if (cp < 0x80) return cp >= 'a' && cp <= 'z' ? cp - ('a' - 'A') : cp;
+    if (cp < 0x80) return static_cast<char32_t>(AsciiUpper(static_cast<char>(cp)));
     locale_t locale = UnicodeLocale();
     if (locale == locale_t{}) return cp;
     const wint_t up = ::towupper_l(static_cast<wint_t>(cp), locale);

@@ -1,7 +1,6 @@
 #include "wine_command.h"
 
-#include <cctype>
-
+#include "platform/core/ascii.h"
 #include "platform/core/command_line.h"
 #include "platform/core/cp932.h"
 #include "wine_install.h"
@@ -17,18 +16,17 @@ char DriveLetterOf(const std::string& cp932Text) {
     auto text = Cp932ToUtf8(cp932Text).value_or("");
     std::size_t begin = text.find_first_not_of(" \t\"");
     auto windows = begin == std::string::npos ? std::nullopt : ParseWindowsPath(text.substr(begin));
-    return windows ? static_cast<char>(std::toupper(static_cast<unsigned char>(windows->drive)))
-                   : 0;
+    return windows ? AsciiUpper(windows->drive) : 0;
 }
 
 }  // namespace
 
-WineCommand WineCommandFor(const std::string& cp932Text, const std::string& currentFolder,
-                           const Environment& environment) {
+WineCommand WineCommandFor(FileSystem& files, const std::string& cp932Text,
+                           const std::string& programFolder, const Environment& environment) {
     using Status = WineCommand::Status;
     WineCommand out;
     auto prefix = WinePrefix(environment);
-    WineResolution found = ResolveWindowsProgram(cp932Text, prefix, currentFolder);
+    WineResolution found = ResolveWindowsProgram(files, cp932Text, prefix, programFolder);
     switch (found.status) {
         case WineProgramStatus::NotWindows:
             return out;
@@ -51,6 +49,7 @@ WineCommand WineCommandFor(const std::string& cp932Text, const std::string& curr
 WineCommand WineCommandFor(const WineProgram& program, const Environment& environment) {
     using Status = WineCommand::Status;
     WineCommand out;
+    out.file = program.path;
     auto prefix = WinePrefix(environment);
     WineStartPlan plan = PlanWineStart(FindWine(environment), program, environment, prefix);
     switch (plan.status) {

@@ -27,15 +27,16 @@ struct WineCommand {
     Status status = Status::NotWindows;
     // `wine` with the program's Linux path and its arguments, in the program's folder.
     CommandLine command;
+    std::string file;  // the program's Linux path, when it was found
     // What Wine is given on top of the launcher's environment (name, value).
     std::vector<std::pair<std::string, std::string>> environment;
     char driveLetter = 0;  // the letter of a Windows path (upper case), for NoDriveLink
 };
 
-// `cp932Text`: the program text as the catalogue holds it; `currentFolder`: absolute, for a
-// program written relative to it; `environment`: the launcher's.
-WineCommand WineCommandFor(const std::string& cp932Text, const std::string& currentFolder,
-                           const Environment& environment);
+// `cp932Text`: the program text as the catalogue holds it; `programFolder`: absolute, for a
+// program written without a folder or relative to one; `environment`: the launcher's.
+WineCommand WineCommandFor(FileSystem& files, const std::string& cp932Text,
+                           const std::string& programFolder, const Environment& environment);
 
 // The command for a Windows program already found (an installer on a disc), in its own
 // folder; NotWindows is never the answer.

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <set>
 
+#include "platform/core/ascii.h"
 #include "platform/core/file_system.h"
 
 namespace tovi::platform {
@@ -46,7 +46,7 @@ bool PointLink(const std::string& link, const std::string& target) {
 
 DiscLink LinkDiscDrive(const std::string& prefix, char letter, const std::string& mountPoint,
                        const std::string& device) {
-    char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    char lower = AsciiLower(letter);
     if (prefix.empty() || lower < 'd' || lower > 'q' || mountPoint.empty())
         return DiscLink::NotLinked;
     std::string folder = prefix + "/dosdevices";

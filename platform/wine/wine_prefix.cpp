@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "path_lookup.h"
+#include "platform/core/ascii.h"
 
 namespace tovi::platform {
 namespace {
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // True when the folder holds an entry of that name, even a link that leads nowhere.
 bool HasEntry(FileSystem& files, const std::string& folder, const std::string& name) {
@@ -31,10 +30,9 @@ std::optional<std::string> WinePrefix(const Environment& environment) {
 }
 
 std::optional<WindowsPath> ParseWindowsPath(std::string_view text) {
-    if (text.size() < 3 || !IsLetter(text[0]) || text[1] != ':' || text[2] != '\\')
+    if (text.size() < 3 || !IsAsciiLetter(text[0]) || text[1] != ':' || text[2] != '\\')
         return std::nullopt;
-    const char drive = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] + 32) : text[0];
-    return WindowsPath{drive, text.substr(2)};
+    return WindowsPath{AsciiLower(text[0]), text.substr(2)};
 }
 
 Translation ToLinuxPath(FileSystem& files, const std::optional<std::string>& prefix,

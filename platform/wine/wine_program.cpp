@@ -1,5 +1,6 @@
 #include "wine_program.h"
 
+#include "path_lookup.h"
 #include "platform/core/command_line.h"
 #include "platform/core/cp932.h"
 #include "wine_prefix.h"
@@ -69,20 +70,29 @@ WineResolution ResolveWindowsPath(FileSystem& files, std::string_view text,
 }
 
 WineResolution ResolveProgramFile(FileSystem& files, std::string_view text,
-                                  const std::string& currentFolder) {
-    auto absolute = [&](const std::string& path) {
-        if (path.front() == '/') return path;
-        return currentFolder + (currentFolder.ends_with('/') ? "" : "/") + path;
+                                  const std::string& programFolder) {
+    // A name of its own, without a folder: what Windows would find in the program folder
+    // whatever its case. A native program is left to the native start, which matches exactly.
+    auto fileOf = [&](const std::string& candidate) -> std::optional<std::string> {
+        if (candidate.front() == '/') return candidate;
+        std::string exact = programFolder + (programFolder.ends_with('/') ? "" : "/") + candidate;
+        if (files.Kind(exact) != FileKind::Missing ||
+            candidate.find_first_of("/\\") != std::string::npos)
+            return exact;
+        PathLookup found = FindPathIgnoringCase(files, programFolder, candidate);
+        if (found.status == LookupStatus::Found && IsWindowsProgramFile(files, found.path))
+            return found.path;
+        return exact;
     };
     // The shortest prefix that is a Windows program or a native one wins; a native one is left
     // to the native start.
     auto isProgram = [&](const std::string& candidate) {
-        const std::string path = absolute(candidate);
+        const std::string path = *fileOf(candidate);
         return !NamesNoFile(path) && (IsWindowsProgramFile(files, path) || files.CanExecute(path));
     };
     auto command = SplitCommandLine(text, isProgram);
-    if (!command) return {};
-    const std::string path = absolute(command->program);
+    if (!command || command->program.empty()) return {};
+    const std::string path = *fileOf(command->program);
     if (!IsWindowsProgramFile(files, path)) return {};
     return Found(files, path, command->arguments);
 }
@@ -102,18 +112,18 @@ bool IsWindowsProgramFile(const std::string& path) {
 
 WineResolution ResolveWindowsProgram(FileSystem& files, const std::string& cp932Text,
                                      const std::optional<std::string>& prefix,
-                                     const std::string& currentFolder) {
+                                     const std::string& programFolder) {
     auto text = Cp932ToUtf8(cp932Text);
     if (!text) return {};
     if (StartsWithWindowsPath(*text)) return ResolveWindowsPath(files, *text, prefix);
-    return ResolveProgramFile(files, *text, currentFolder);
+    return ResolveProgramFile(files, *text, programFolder);
 }
 
 WineResolution ResolveWindowsProgram(const std::string& cp932Text,
                                      const std::optional<std::string>& prefix,
-                                     const std::string& currentFolder) {
+                                     const std::string& programFolder) {
     LinuxFileSystem files;
-    return ResolveWindowsProgram(files, cp932Text, prefix, currentFolder);
+    return ResolveWindowsProgram(files, cp932Text, prefix, programFolder);
 }
 
 }  // namespace tovi::platform

@@ -42,14 +42,15 @@ bool IsWindowsProgramFile(const std::string& path);  // on the real file system
 // `cp932Text`: the program text as the catalogue holds it; it is converted once, so a
 // backslash that is the second byte of a character ("ソ") is never taken for a separator. Text
 // that is not valid CP932 is NotWindows. `prefix`: the Wine prefix (WinePrefix), nullopt when
-// there is none. `currentFolder`: absolute, for a program part written relative to it. The
-// path and the arguments found are in UTF-8.
+// there is none. `programFolder`: absolute, for a program part written without a folder or
+// relative to one; a name without a folder matches a Windows program there whatever its case.
+// The path and the arguments found are in UTF-8.
 WineResolution ResolveWindowsProgram(FileSystem& files, const std::string& cp932Text,
                                      const std::optional<std::string>& prefix,
-                                     const std::string& currentFolder);
+                                     const std::string& programFolder);
 // The same on the real file system.
 WineResolution ResolveWindowsProgram(const std::string& cp932Text,
                                      const std::optional<std::string>& prefix,
-                                     const std::string& currentFolder);
+                                     const std::string& programFolder);
 
 }  // namespace tovi::platform

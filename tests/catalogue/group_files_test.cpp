@@ -87,7 +87,7 @@ TEST_P(ChosenGroupFile, IsReadOnlyWhenItIsAPlainFileNamedLikeNoLoadedGroup) {
     }
     EXPECT_EQ(env.prompter.Take(), c.said);
     // The dialog starts in the program folder, which is also the working folder then.
-    EXPECT_EQ(chooser.requests,
+    EXPECT_EQ(chooser.TakeRequests(),
               (std::vector<platform::OpenFileRequest>{
                   {folder.Path() + "/", "tvg", {{J("Tvgﾌｧｲﾙ(*.tvg)"), {"*.tvg"}}}}}));
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder.Path()));

@@ -34,7 +34,7 @@ TEST_F(GroupCommands, ANewGroupKeepsTheOldInItsFileAndLoadingTheFileBringsItBack
     EXPECT_TRUE(Choose(res::ID_GROUP_LOAD));
     platform::OpenFileRequest groupFiles{
         folder.Path() + "/", "tvg", {{J("Tvgﾌｧｲﾙ(*.tvg)"), {"*.tvg"}}}};
-    EXPECT_EQ(chooser.requests, std::vector{groupFiles});
+    EXPECT_EQ(chooser.TakeRequests(), std::vector{groupFiles});
     EXPECT_EQ(ReadFile(Tvg("B")), GroupBlock(folder, "B", {}));
     EXPECT_EQ(TabText(0), "A");
     EXPECT_EQ(view->TitleFieldAt(1)->text(), "ゲームA");

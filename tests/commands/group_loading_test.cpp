@@ -104,7 +104,7 @@ TEST_P(DuringAPlay, NoRegistrationOrGroupCommandActs) {
         seen);
     Click(1);
     EXPECT_TRUE(seen);
-    EXPECT_TRUE(chooser.requests.empty());
+    EXPECT_TRUE(chooser.TakeRequests().empty());
     EXPECT_FALSE(Exists(Tvg("A")));
     EXPECT_EQ(TabText(0), "A");
     EXPECT_TRUE(env.prompter.Take().empty());

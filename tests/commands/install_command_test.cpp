@@ -30,8 +30,8 @@ protected:
         MakeDir(disc);
         WriteFile(disc + "/SETUP.EXE", "");
         WriteFile(disc + "/Autorun.inf", "[autorun]\r\nopen=setup.exe\r\n");
-        drives.drives = {'E'};
-        drives.mounted['E'] = disc;
+        drives.AddDrives("E");
+        drives.SetMounted('E', disc);
         Open();
         std::filesystem::current_path(media.Path());  // wherever the launcher happens to be
     }
@@ -88,8 +88,8 @@ TEST_F(InstallCommand, TheDialogOffersTheDrivesInOrderAndTakesNothingOnCancel) {
         EXPECT_EQ(label->geometry(), du.Rect(37, 1, 48, 12));
         buttons[1]->click();
     }));
-    EXPECT_TRUE(cd.Sent().empty());
-    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_TRUE(drives.TakeCalls().empty());
+    EXPECT_TRUE(opener.TakeOpened().empty());
 }
 
 TEST_F(InstallCommand, ATypedDriveIsTakenAndTheInstallerStartsOnTheDiscWhileTheLauncherStays) {
@@ -98,7 +98,7 @@ TEST_F(InstallCommand, ATypedDriveIsTakenAndTheInstallerStartsOnTheDiscWhileTheL
         QTest::keyClick(dialog.DriveBox()->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(dialog.DriveBox()->count(), 14);  // what is typed joins no list
     }));
-    EXPECT_EQ(opener.opened, (std::vector<Opened>{{disc + "/SETUP.EXE", disc}}));
+    EXPECT_EQ(opener.TakeOpened(), (std::vector<Opened>{{disc + "/SETUP.EXE", disc}}));
     EXPECT_EQ(prompt.Shown(), 1);
     EXPECT_EQ(WorkingFolder(), folder.Path());
 }
@@ -106,30 +106,29 @@ TEST_F(InstallCommand, ATypedDriveIsTakenAndTheInstallerStartsOnTheDiscWhileTheL
 TEST_F(InstallCommand, ADriveThatIsNoOpticalDriveIsRefused) {
     ASSERT_TRUE(Install([](InstallDriveDialog& dialog) { ChooseDrive(dialog, 0); }));
     EXPECT_EQ(env.prompter.Take(), Texts{"ドライブの指定が間違っています"});
-    EXPECT_TRUE(cd.Sent().empty());
-    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_TRUE(drives.TakeCalls().empty());
+    EXPECT_TRUE(opener.TakeOpened().empty());
 }
 
 TEST_F(InstallCommand, ACancelledDiscPromptLeavesTheTrayOpenAndTheLauncherInItsFolder) {
     prompt.Answer({false});
     ASSERT_TRUE(Install([](InstallDriveDialog& dialog) { ChooseDrive(dialog, 1); }));
-    EXPECT_EQ(cd.TakeSent(),
-              (Texts{"open E:\\ type cdaudio alias Drive", "set Drive door open", "close Drive"}));
-    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_EQ(drives.TakeCalls(), Texts{"open tray E"});
+    EXPECT_TRUE(opener.TakeOpened().empty());
     EXPECT_EQ(WorkingFolder(), folder.Path());
 }
 
 TEST_F(InstallCommand, HelpOpensTheTextBesideTheProgramFromAnyWorkingFolder) {
     EXPECT_TRUE(Choose(res::ID_HELP));
     EXPECT_EQ(env.prompter.Take(), Texts{"[Tovi.txt]が見つかりません．"});
-    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_TRUE(opener.TakeOpened().empty());
 
     WriteFile(folder / "Tovi.txt", "");
     WriteFile(media / "Tovi.txt", "");
     EXPECT_TRUE(Choose(res::ID_HELP));
-    EXPECT_EQ(opener.opened, (std::vector<Opened>{{folder / "Tovi.txt", ""}}));
+    EXPECT_EQ(opener.TakeOpened(), (std::vector<Opened>{{folder / "Tovi.txt", ""}}));
 
-    opener.result = false;
+    opener.FailOpens();
     EXPECT_TRUE(Choose(res::ID_HELP));
     EXPECT_EQ(env.prompter.Take(), Texts{"[Tovi.txt]を開けませんでした．"});
 }

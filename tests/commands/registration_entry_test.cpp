@@ -108,11 +108,11 @@ TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
     EXPECT_TRUE(Choose(res::ID_GAME_REGISTER));
     // Both start in the working folder, the program folder; programs are shown by their
     // permission first, and "*.exe" stays.
-    platform::OpenFileRequest programs{
+    platform::OpenFileRequest programFiles{
         {}, "exe", {{J("実行ﾌｧｲﾙ"), {}, true}, {J("ｹﾞｰﾑﾀｲﾄﾙ (*.exe)"), {"*.exe"}}}};
     platform::OpenFileRequest icons{
         {}, "exe", {{J("ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)"), {"*.ico", "*.exe"}}}};
-    EXPECT_EQ(chooser.requests, (std::vector{programs, icons, icons}));
+    EXPECT_EQ(chooser.TakeRequests(), (std::vector{programFiles, icons, icons}));
     EXPECT_EQ(doc->Slot(0, 0).ProgramPath(), J(program));
     EXPECT_EQ(doc->Slot(0, 0).IconPath(), J(icon));
 }

@@ -39,7 +39,7 @@ protected:
     std::string IconOf(int slot) const {
         auto* icon =
             dynamic_cast<const platform::FakeIcon*>(view->GameButtonAt(slot)->Icon().get());
-        return icon ? U(icon->path) : "<none>";
+        return icon ? U(icon->Path()) : "<none>";
     }
     // Every file of the program folder with its content.
     std::map<std::string, std::string> Files() const {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(When, Cancelling, ::testing::Bool(), [](const auto& tes
 });
 
 TEST_F(Registration, TheChecksComeInTheirOrderAndTheDialogReopensWithTheEntry) {
-    drives.drives = {'D'};
+    drives.AddDrives("D");
     Open();
     Click(0);
     RegisterScript dialog({

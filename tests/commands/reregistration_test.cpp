@@ -7,7 +7,7 @@ namespace tovi::test {
 namespace {
 
 TEST_F(Registration, ReRegisteringUnderTheSameTitleReplacesTheEntryAndTouchesNoFile) {
-    drives.drives = {'E'};
+    drives.AddDrives("E");
     Open({{0, 2, "ゲームA", "a.ico", {60, 30}}});
     Click(2);
     auto files = Files();

@@ -94,7 +94,7 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
     WriteCatalogue(folder, {{0, 0, "ゲームA", "", {60}}, {0, 1, "ゲームB", "", {30}}});
     BoxPrompter boxes;
     platform::Services shown{env.files, boxes, env.icons, env.clock};
-    PlayServices play{shown, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices play{shown, programs, processes, wait, drives, sleeper, prompt, busy};
     WriteGame("exit 0");
     ToviApp app(shown, folder.Executable(), &play);
     TerminationSignals endOfSession([&app] { app.OnTerminationRequest(); });

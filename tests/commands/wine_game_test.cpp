@@ -26,6 +26,8 @@ protected:
                             "binutils-mingw-w64-x86-64) was not there when the build was "
                             "configured: there is no Windows program to play";
         if (!prefix_.Unavailable().empty()) GTEST_SKIP() << prefix_.Unavailable();
+        // The variables the prefix set, as the play sees them.
+        environment = platform::Environment::OfProcess();
         fs::create_directories(GameFolder());
         fs::copy_file(TOVI_WINE_TEST_GAME, GameFolder() + "/game.exe",
                       fs::copy_options::overwrite_existing);
@@ -40,9 +42,9 @@ protected:
 TEST_F(WineGame, ARegisteredWindowsGamePlaysUnderWineAndShowsItsOwnIcon) {
     // The launcher's own clock and icons: the play's length and the button's picture are real.
     platform::SystemClock clock;
-    platform::QtIconSource icons;
+    platform::QtIconSource icons(programs);
     platform::Services real{env.files, env.prompter, icons, clock};
-    PlayServices realPlay{real, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices realPlay{real, programs, processes, wait, drives, sleeper, prompt, busy};
     WriteCatalogue(folder, {});
     ToviDoc catalogue(real, folder.Executable());
     MainFrame window;

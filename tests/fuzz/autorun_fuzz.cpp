@@ -3,7 +3,7 @@
 // one line, and taken from the disc's bytes as they stand.
 
 #include "fuzz_support.h"
-#include "launcher/dialogs/autorun_file.h"
+#include "launcher/install/autorun_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tovi;
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!value->empty(), "an installer text is never empty");
     const char first = value->front();
     Require(first != ' ' && (first < '\t' || first > '\r'), "white space after '=' is skipped");
-    Require(value->find('\n') == std::string::npos, "the text is one line");
+    Require(value->find_first_of("\r\n") == std::string::npos, "the text is one line");
     Require(bytes.find(*value) != std::string_view::npos, "the text stands in the file");
     return 0;
 }

@@ -1,4 +1,4 @@
-// Which installer a disc's "Autorun.inf" names, and how it is started.
+// Which installer a disc's "Autorun.inf" names, and with which arguments it is started.
 
 #include <unistd.h>
 
@@ -6,6 +6,7 @@
 
 #include "install_fixture.h"
 #include "platform/core/cp932.h"
+#include "tests/support/script_game.h"
 
 namespace tovi::test {
 namespace {
@@ -14,13 +15,15 @@ constexpr const char* kOutside = "【 %s 】 はディスクの外を指して�
 
 class AutorunTest : public InstallFixture {
 protected:
+    // The installers are programs of their own, so each starts as a process with the
+    // arguments the text gives.
     AutorunTest() {
-        WriteFile(disc + "/SETUP.EXE", "");
+        WriteScriptGame(disc + "/SETUP.EXE", "exit 0");
         MakeDir(disc + "/Install");
-        WriteFile(disc + "/Install/Setup.exe", "");
+        WriteScriptGame(disc + "/Install/Setup.exe", "exit 0");
         MakeDir(disc + "/Setup Files");
-        WriteFile(disc + "/Setup Files/setup.exe", "");
-        WriteFile(disc + "/インストール.EXE", "");
+        WriteScriptGame(disc + "/Setup Files/setup.exe", "exit 0");
+        WriteScriptGame(disc + "/インストール.EXE", "exit 0");
         // Beside the disc, and a link on the disc that points there.
         WriteFile(media / "evil.sh", "");
         if (::symlink("../evil.sh", (disc + "/outside").c_str()) != 0) ADD_FAILURE() << "symlink";
@@ -35,13 +38,10 @@ std::string Outside(const std::string& value) {
 TEST_F(AutorunTest, TheLastOpenKeyNamesTheInstallerFoundOnTheDiscWhateverItsCase) {
     struct Case {
         const char* name;
-        std::string autorun;                           // UTF-8, converted to the disc's CP932
-        std::optional<std::string> opened;             // the installer opened by the desktop
-        std::optional<platform::CommandLine> started;  // or started with its arguments
+        std::string autorun;                   // UTF-8, converted to the disc's CP932
+        std::optional<std::string> installer;  // started in the disc's root
+        Texts arguments;                       // with these arguments
         Texts said;
-    };
-    auto run = [&](const std::string& program, std::vector<std::string> arguments) {
-        return platform::CommandLine{program, std::move(arguments), disc};
     };
     const Case cases[] = {
         {"the plain key", "[autorun]\r\nopen=SETUP.EXE\r\n", disc + "/SETUP.EXE", {}, {}},
@@ -72,20 +72,16 @@ TEST_F(AutorunTest, TheLastOpenKeyNamesTheInstallerFoundOnTheDiscWhateverItsCase
          {}},
         {"a Japanese name", "open=インストール.exe\r\n", disc + "/インストール.EXE", {}, {}},
         {"trailing blanks", "open=SETUP.EXE   \r\n", disc + "/SETUP.EXE", {}, {}},
-        {"with arguments",
-         "open=setup.exe /autorun\r\n",
-         {},
-         run(disc + "/SETUP.EXE", {"/autorun"}),
-         {}},
+        {"with arguments", "open=setup.exe /autorun\r\n", disc + "/SETUP.EXE", {"/autorun"}, {}},
         {"blanks in the folder",
          "open=setup files\\SETUP.exe -s \"a b\"\r\n",
-         {},
-         run(disc + "/Setup Files/setup.exe", {"-s", "a b"}),
+         disc + "/Setup Files/setup.exe",
+         {"-s", "a b"},
          {}},
         {"quoted",
          "open=\"Setup Files\\setup.exe\" -s\r\n",
-         {},
-         run(disc + "/Setup Files/setup.exe", {"-s"}),
+         disc + "/Setup Files/setup.exe",
+         {"-s"},
          {}},
         {"sections and other keys around it",
          "[autorun]\r\nicon=SETUP.EXE,0\r\nlabel=ゲーム\r\nshell\\open\\command=Install\\Setup."
@@ -101,6 +97,35 @@ TEST_F(AutorunTest, TheLastOpenKeyNamesTheInstallerFoundOnTheDiscWhateverItsCase
          {},
          {}},
         {"no open key", "[autorun]\r\nicon=SETUP.EXE\r\nshellexecute=SETUP.EXE\r\n", {}, {}, {}},
+        // Lines end at CR LF, LF or CR alike.
+        {"carriage returns alone",
+         "[autorun]\ropen=SETUP.EXE\rlabel=x\r",
+         disc + "/SETUP.EXE",
+         {},
+         {}},
+        {"line ends mixed",
+         "[autorun]\r\nopen=setup.exe\ropen=Install\\Setup.exe\nlabel=x",
+         disc + "/Install/Setup.exe",
+         {},
+         {}},
+        // The name drops the dots and blanks at its end, as Windows drops them; the arguments
+        // and the folders keep theirs.
+        {"a trailing dot", "open=setup.exe.\r\n", disc + "/SETUP.EXE", {}, {}},
+        {"trailing dots and blanks, quoted",
+         "open=\"setup.exe. .\" /x.\r\n",
+         disc + "/SETUP.EXE",
+         {"/x."},
+         {}},
+        {"a trailing dot before the arguments",
+         "open=Install\\Setup.exe.. -a.\r\n",
+         disc + "/Install/Setup.exe",
+         {"-a."},
+         {}},
+        {"a folder keeps its dot",
+         "open=Install.\\Setup.exe\r\n",
+         {},
+         {},
+         {"【 Install.\\Setup.exe 】 がディスクに見つかりません．"}},
         {"leaving the disc", "open=..\\evil.sh\r\n", {}, {}, {Outside("..\\evil.sh")}},
         {"leaving by a link", "open=outside /x\r\n", {}, {}, {Outside("outside /x")}},
         {"not on the disc",
@@ -116,16 +141,11 @@ TEST_F(AutorunTest, TheLastOpenKeyNamesTheInstallerFoundOnTheDiscWhateverItsCase
     };
     for (const Case& c : cases) {
         Autorun(J(c.autorun));
-        opener.opened.clear();
-        processes.started.clear();
-        bool started = c.opened || c.started;
-        EXPECT_EQ(install.Run("E:"), started) << c.name;
-        std::vector<Opened> opened;
-        if (c.opened) opened.push_back({*c.opened, disc});
-        EXPECT_EQ(opener.opened, opened) << c.name;
+        EXPECT_EQ(install.Run("E:"), c.installer.has_value()) << c.name;
         std::vector<platform::CommandLine> runs;
-        if (c.started) runs.push_back(*c.started);
-        EXPECT_EQ(processes.started, runs) << c.name;
+        if (c.installer) runs.push_back({*c.installer, c.arguments, disc});
+        EXPECT_EQ(processes.TakeStarted(), runs) << c.name;
+        EXPECT_TRUE(opener.TakeOpened().empty()) << c.name;
         EXPECT_EQ(env.prompter.Take(), c.said) << c.name;
     }
 }

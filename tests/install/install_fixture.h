@@ -8,9 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "launcher/dialogs/install_support.h"
+#include "launcher/install/install_support.h"
 #include "platform/fake/fake_busy_sign.h"
-#include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_desktop_opener.h"
 #include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_sleeper.h"
@@ -24,12 +23,11 @@ using Texts = std::vector<std::string>;
 // Records every start and starts nothing.
 class RecordingProcesses final : public platform::Processes {
 public:
-    platform::ProgramResolution ResolveProgram(const std::string&) override { return {}; }
     using Processes::Start;
     std::unique_ptr<platform::GameProcess> Start(const platform::CommandLine& command,
                                                  const platform::StartOptions&) override {
-        started.push_back(command);
-        return fails ? nullptr : std::make_unique<Ended>();
+        started_.push_back(command);
+        return fails_ ? nullptr : std::make_unique<Ended>();
     }
     bool IsRunning(const platform::ProcessIdentity&) override { return false; }
     bool IsOwnKeeper(const platform::ProcessIdentity&) override { return false; }
@@ -41,10 +39,19 @@ public:
         return nullptr;
     }
 
-    std::vector<platform::CommandLine> started;
-    bool fails = false;
+    // From now on every start fails, as one of a file the system cannot run does.
+    void FailStarts() { fails_ = true; }
+    // The starts since the last take, in order.
+    std::vector<platform::CommandLine> TakeStarted() {
+        std::vector<platform::CommandLine> taken;
+        taken.swap(started_);
+        return taken;
+    }
 
 private:
+    std::vector<platform::CommandLine> started_;
+    bool fails_ = false;
+
     struct Ended final : platform::GameProcess {
         int WaitHandle() const override { return -1; }
         bool HasEnded() const override { return true; }
@@ -60,8 +67,8 @@ class InstallFixture : public testing::Test {
 protected:
     InstallFixture() {
         MakeDir(disc);
-        drives.drives = {'D', 'E'};
-        drives.mounted['E'] = disc;
+        drives.AddDrives("DE");
+        drives.SetMounted('E', disc);
     }
     // What the disc's "Autorun.inf" holds (its name on the disc in capitals), CP932 bytes.
     void Autorun(const std::string& bytes) { WriteFile(disc + "/AUTORUN.INF", bytes); }
@@ -71,16 +78,19 @@ protected:
     TempFolder media;
     std::string disc = media / "ディスク";
     TestEnv env;
-    platform::FakeCdCommands cd;
+    // The launcher's environment as install support sees it; a test that changes a variable
+    // takes it again.
+    platform::Environment environment = platform::Environment::OfProcess();
+    platform::ProgramResolver programs{env.files, environment, media.Path()};
+    platform::FakeOpticalDrives drives;
     platform::FakeSleeper sleeper;
     platform::FakeBusySign busy;
     FakeCdPrompt prompt;
     RecordingProcesses processes;
     platform::PollProcessWait wait;
-    PlayServices play{env.services, processes, wait, cd, sleeper, prompt, busy};
-    platform::FakeOpticalDrives drives;
+    PlayServices play{env.services, programs, processes, wait, drives, sleeper, prompt, busy};
     platform::FakeDesktopOpener opener;
-    InstallSupport install{play, drives, opener};
+    InstallSupport install{play, opener};
 };
 
 }  // namespace tovi::test

@@ -2,6 +2,7 @@
 // "Autorun.inf" that cannot be read, and an installer that does not start.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,13 +13,13 @@
 namespace tovi::test {
 namespace {
 
-using Result = platform::FakeCdCommands::Result;
 using Failure = platform::DiscMount::Failure;
 
 constexpr const char* kWrongDrive = "ドライブの指定が間違っています";
 constexpr const char* kStartFailed =
     "申し訳ございません.\nインストーラの起動に失敗しました.\n　　　　<m(__)m>";
 constexpr const char* kNoDisc = "メディアが入っていない可能性があります。続けますか？";
+constexpr const char* kAutorunUnreadable = "[Autorun.inf]ファイルを読み込めませんでした．";
 
 class InstallSupportTest : public InstallFixture {
 protected:
@@ -31,13 +32,10 @@ protected:
 
 TEST_F(InstallSupportTest, TheTrayOpensTheDiscIsAskedForAndWaitedForThenItsInstallerStarts) {
     EXPECT_TRUE(install.Run("e:"));
-    EXPECT_EQ(cd.TakeSent(),
-              (Texts{"open e:\\ type cdaudio alias Drive", "set Drive door open", "close Drive",
-                     "open e:\\ type CDAudio alias Drive", "set Drive door closed wait",
-                     "close Drive", "open e:\\ type CDAudio alias Drive",
-                     "status Drive media present wait", "status Drive ready wait", "close Drive"}));
+    EXPECT_EQ(drives.TakeCalls(),
+              (Texts{"open tray E", "close tray E", "check disc E", "check disc E", "mount E"}));
     EXPECT_EQ(prompt.Shown(), 1);
-    EXPECT_EQ(opener.opened, Installed());
+    EXPECT_EQ(opener.TakeOpened(), Installed());
 }
 
 TEST_F(InstallSupportTest, ATextThatNamesNoOpticalDriveIsRefusedBeforeTheTrayMoves) {
@@ -45,29 +43,29 @@ TEST_F(InstallSupportTest, ATextThatNamesNoOpticalDriveIsRefusedBeforeTheTrayMov
         EXPECT_FALSE(install.Run(text)) << text;
         EXPECT_EQ(env.prompter.Take(), Texts{kWrongDrive}) << text;
     }
-    EXPECT_TRUE(cd.Sent().empty());
+    EXPECT_TRUE(drives.TakeCalls().empty());
     for (const char* text : {"E:", "E:\\", "E:/", "e:"}) EXPECT_TRUE(install.Run(text)) << text;
 }
 
 TEST_F(InstallSupportTest, ACancelledPromptOrNoDiscStartsNothingAndLeavesTheTrayOpen) {
     prompt.Answer({false});
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(cd.TakeSent(),
-              (Texts{"open E:\\ type cdaudio alias Drive", "set Drive door open", "close Drive"}));
+    EXPECT_EQ(drives.TakeCalls(), Texts{"open tray E"});
 
-    cd.Script("status Drive media present wait", std::vector<Result>(10, {0, "false"}));
+    drives.AnswerDiscChecks(false, 10);
     env.prompter.Answer({false});
     EXPECT_FALSE(install.Run("E:"));
     EXPECT_EQ(env.prompter.Take(), Texts{kNoDisc});
-    EXPECT_TRUE(opener.opened.empty());
-    EXPECT_TRUE(drives.calls.empty());  // the disc was never looked for
+    EXPECT_TRUE(opener.TakeOpened().empty());
+    // The disc was never looked for.
+    EXPECT_EQ(drives.TakeCalls().back(), "check disc E");
 }
 
 TEST_F(InstallSupportTest, ADiscNotMountedIsMountedOrTheUserIsToldWhy) {
-    drives.mounted.clear();
-    drives.mountable['E'] = disc;
+    drives.ClearMounts();
+    drives.SetMountable('E', disc);
     EXPECT_TRUE(install.Run("E:"));
-    EXPECT_EQ(opener.opened, Installed());
+    EXPECT_EQ(opener.TakeOpened(), Installed());
 
     struct Case {
         Failure failure;
@@ -82,14 +80,14 @@ TEST_F(InstallSupportTest, ADiscNotMountedIsMountedOrTheUserIsToldWhy) {
         {Failure::Refused, "", "ディスクをマウントできませんでした．"},
     };
     for (const Case& c : cases) {
-        drives.mounted.clear();
-        drives.mountable.clear();
-        drives.mountFailure = c.failure;
-        drives.mountReason = c.reason;
-        opener.opened.clear();
-        EXPECT_FALSE(install.Run("E:"));
+        platform::FakeOpticalDrives unmounted;
+        unmounted.AddDrives("E");
+        unmounted.RefuseMounts(c.failure, c.reason);
+        PlayServices there{env.services, programs, processes, wait,
+                           unmounted,    sleeper,  prompt,    busy};
+        EXPECT_FALSE(InstallSupport(there, opener).Run("E:"));
         EXPECT_EQ(env.prompter.Take(), Texts{c.said});
-        EXPECT_TRUE(opener.opened.empty());
+        EXPECT_TRUE(opener.TakeOpened().empty());
     }
 }
 
@@ -101,23 +99,125 @@ TEST_F(InstallSupportTest, AnAutorunFileThatCannotBeReadIsToldOneThatIsMissingIs
     // A FIFO would block the read; a folder cannot be read at all.
     ASSERT_EQ(::mkfifo((disc + "/autorun.inf").c_str(), 0644), 0);
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(env.prompter.Take(), Texts{"[Autorun.inf]ファイルを読み込めませんでした．"});
+    EXPECT_EQ(env.prompter.Take(), Texts{kAutorunUnreadable});
     std::remove((disc + "/autorun.inf").c_str());
     MakeDir(disc + "/Autorun.inf");
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(env.prompter.Take(), Texts{"[Autorun.inf]ファイルを読み込めませんでした．"});
-    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_EQ(env.prompter.Take(), Texts{kAutorunUnreadable});
+    EXPECT_TRUE(opener.TakeOpened().empty());
+}
+
+// An "Autorun.inf" that is a link is read only where it leads to a file on the disc.
+TEST_F(InstallSupportTest, AnAutorunFileThatLeadsOffTheDiscIsNotRead) {
+    std::remove((disc + "/AUTORUN.INF").c_str());
+    WriteFile(media / "elsewhere.inf", "open=setup.exe\r\n");
+    ASSERT_EQ(::symlink("../elsewhere.inf", (disc + "/autorun.inf").c_str()), 0);
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(env.prompter.Take(), Texts{kAutorunUnreadable});
+    EXPECT_TRUE(opener.TakeOpened().empty());
+
+    std::remove((disc + "/autorun.inf").c_str());
+    MakeDir(disc + "/inf");
+    WriteFile(disc + "/inf/real.inf", "open=setup.exe\r\n");
+    ASSERT_EQ(::symlink("inf/real.inf", (disc + "/autorun.inf").c_str()), 0);
+    EXPECT_TRUE(install.Run("E:"));
+    EXPECT_EQ(opener.TakeOpened(), Installed());
+}
+
+// An "Autorun.inf" is a few lines: one larger than a megabyte is no such file and is not read
+// into memory.
+TEST_F(InstallSupportTest, AnAutorunFileBeyondAMegabyteIsRefusedAsUnreadable) {
+    const std::string line = "open=setup.exe\r\n";
+    const std::size_t megabyte = 1024 * 1024;
+    Autorun(line + std::string(megabyte - line.size(), ';'));
+    EXPECT_TRUE(install.Run("E:"));
+    EXPECT_EQ(opener.TakeOpened(), Installed());
+
+    Autorun(line + std::string(megabyte - line.size() + 1, ';'));
+    EXPECT_FALSE(install.Run("E:"));
+    EXPECT_EQ(env.prompter.Take(), Texts{kAutorunUnreadable});
+    EXPECT_TRUE(opener.TakeOpened().empty());
+}
+
+// How an installer starts: a program as a process in the disc's root, with or without
+// arguments; a script the disc does not let run through the interpreter its "#!" line names; a
+// native program the disc does not let run not at all; any other file through the desktop,
+// whatever its permissions (a disc without Unix permissions marks every file executable).
+TEST_F(InstallSupportTest, AProgramStartsAsAProcessAScriptThroughItsInterpreterOtherFilesOpen) {
+    const std::string script = "#!/bin/sh\nexit 0\n";
+    const std::string binary = std::string("\x7f") + "ELF\x02\x01\x01" + std::string(57, '\0');
+    const std::string setup = disc + "/Setup.exe";
+    auto run = [&](const std::string& program, Texts arguments) {
+        return platform::CommandLine{program, std::move(arguments), disc};
+    };
+    struct Case {
+        const char* name;
+        std::string content;
+        mode_t mode;
+        std::string arguments;  // after the name in "Autorun.inf"
+        std::optional<platform::CommandLine> started;
+        bool opened;
+        Texts said;
+    } cases[] = {
+        {"a script", script, 0755, "", run(setup, {}), false, {}},
+        {"a script with arguments", script, 0755, " -x", run(setup, {"-x"}), false, {}},
+        {"a native program", binary, 0755, "", run(setup, {}), false, {}},
+        {"a script the disc does not let run",
+         script,
+         0644,
+         " -x \"a b\"",
+         run("/bin/sh", {setup, "-x", "a b"}),
+         false,
+         {}},
+        {"its interpreter's argument, blanks and a CR",
+         "#!  /usr/bin/env  bash \r\nexit 0\n",
+         0444,
+         "",
+         run("/usr/bin/env", {"bash", setup}),
+         false,
+         {}},
+        {"a native program the disc does not let run",
+         binary,
+         0644,
+         " -x",
+         {},
+         false,
+         {"【 setup.exe -x 】 は実行を許可されていないため起動できません．"}},
+        {"an interpreter named without its folder",
+         "#!sh\n",
+         0644,
+         "",
+         {},
+         false,
+         {"【 setup.exe 】 は実行を許可されていないため起動できません．"}},
+        {"a document", "read me", 0644, "", {}, true, {}},
+        {"a document with arguments", "read me", 0644, " -x", {}, true, {}},
+        {"a document marked executable", "read me", 0555, "", {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        std::remove(setup.c_str());
+        WriteFile(setup, c.content);
+        ASSERT_EQ(::chmod(setup.c_str(), c.mode), 0);
+        Autorun("open=setup.exe" + c.arguments + "\r\n");
+        EXPECT_EQ(install.Run("E:"), c.said.empty()) << c.name;
+        std::vector<platform::CommandLine> runs;
+        if (c.started) runs.push_back(*c.started);
+        EXPECT_EQ(processes.TakeStarted(), runs) << c.name;
+        EXPECT_EQ(opener.TakeOpened(), c.opened ? Installed() : std::vector<Opened>{}) << c.name;
+        EXPECT_EQ(env.prompter.Take(), c.said) << c.name;
+    }
 }
 
 TEST_F(InstallSupportTest, AnInstallerThatDoesNotStartIsTold) {
-    opener.result = false;
+    opener.FailOpens();
     EXPECT_FALSE(install.Run("E:"));
     EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
 
+    WriteScriptGame(disc + "/Setup.exe", "exit 0");
     Autorun("open=setup.exe -x\r\n");
-    processes.fails = true;
+    processes.FailStarts();
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(processes.started.size(), 1u);
+    EXPECT_EQ(processes.TakeStarted().size(), 1u);
     EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
 }
 
@@ -128,19 +228,21 @@ TEST_F(InstallSupportTest, AWindowsInstallerStartsThroughWineInTheDiscsRoot) {
     MakeDir(media / "bin");
     WriteScriptGame(media / "bin/wine", "exit 0");
     setenv("PATH", (media / "bin").c_str(), 1);
+    environment = platform::Environment::OfProcess();
     WriteFile(disc + "/SETUP.EXE", BuildPe(kI386, false, {}).bytes);
     std::filesystem::remove(disc + "/Setup.exe");
     Autorun("open=SETUP.EXE /autorun\r\n");
     EXPECT_TRUE(install.Run("E:"));
-    EXPECT_TRUE(opener.opened.empty());
-    ASSERT_EQ(processes.started.size(), 1u);
-    EXPECT_EQ(processes.started[0].program, media / "bin/wine");
-    EXPECT_EQ(processes.started[0].arguments, (Texts{disc + "/SETUP.EXE", "/autorun"}));
-    EXPECT_EQ(processes.started[0].folder, disc);
+    EXPECT_TRUE(opener.TakeOpened().empty());
+    auto started = processes.TakeStarted();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, media / "bin/wine");
+    EXPECT_EQ(started[0].arguments, (Texts{disc + "/SETUP.EXE", "/autorun"}));
+    EXPECT_EQ(started[0].folder, disc);
 
     std::filesystem::remove(media / "bin/wine");
     EXPECT_FALSE(install.Run("E:"));
-    EXPECT_EQ(processes.started.size(), 1u);
+    EXPECT_TRUE(processes.TakeStarted().empty());
     EXPECT_EQ(env.prompter.Take(), (Texts{"申し訳ございません．\n\n【 " + disc +
                                           "/SETUP.EXE 】 の起動には Wine が必要です．\n"
                                           "Wine がインストールされていません．"}));

@@ -56,7 +56,7 @@ platform::CommandLine KeeperFixture::Game(const std::string& body) {
     std::string path = dir / "game";
     WriteFile(path, "#!/bin/sh\n" + body + "\n");
     chmod(path.c_str(), 0755);
-    auto command = processes.Resolve(path);
+    auto command = programs.Resolve(path).command;
     EXPECT_TRUE(command);
     return command.value_or(platform::CommandLine{});
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/processes/processes.h"
+#include "platform/processes/program_resolver.h"
 #include "tests/support/keeper_path.h"
 #include "tests/support/temp_folder.h"
 
@@ -46,6 +47,9 @@ protected:
     static bool Eventually(const std::function<bool()>& holds);
 
     TempFolder dir;
+    platform::LinuxFileSystem files;
+    platform::Environment environment = platform::Environment::OfProcess();
+    platform::ProgramResolver programs{files, environment, dir.Path()};
     platform::LinuxProcesses processes{KeeperPath()};
 
 private:

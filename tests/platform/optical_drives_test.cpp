@@ -25,9 +25,87 @@ TEST_F(OpticalDrivesTest, ALetterIsAnOpticalDriveWhenItsDeviceExistsAndAnswersAs
     for (char letter : {'D', 'E', 'd', 'e'}) EXPECT_TRUE(drives.IsOpticalDrive(letter)) << letter;
     for (char letter : {'F', 'Q', 'C', 'R', 'A', '\0', '1'})
         EXPECT_FALSE(drives.IsOpticalDrive(letter)) << letter;
-    EXPECT_EQ(f.control.requests, std::vector<unsigned long>(4, CDROM_GET_CAPABILITY));
-    f.control.answer = [](unsigned long) { return -ENOTTY; };  // a device, but no drive
+    EXPECT_EQ(f.control.TakeRequests(), std::vector<unsigned long>(4, CDROM_GET_CAPABILITY));
+    f.control.Answer([](unsigned long) { return -ENOTTY; });  // a device, but no drive
     EXPECT_FALSE(drives.IsOpticalDrive('D'));
+}
+
+TEST_F(OpticalDrivesTest, OnlyALetterOfAnOpticalDriveOpensForItsTray) {
+    using Cause = DriveFailure::Cause;
+    for (char letter : {'D', 'e'}) EXPECT_TRUE(drives.Open(letter).drive) << letter;
+    for (char letter : {'F', 'C', 'R'}) {
+        DriveOpening opening = drives.Open(letter);
+        EXPECT_FALSE(opening.drive) << letter;
+        EXPECT_EQ(opening.failure, (DriveFailure{Cause::NoDrive, 0})) << letter;
+    }
+    f.control.Answer([](unsigned long) { return -ENOTTY; });
+    EXPECT_EQ(drives.Open('D').failure, (DriveFailure{Cause::NoDrive, 0}));
+}
+
+TEST_F(OpticalDrivesTest, ADiscCountsOnceTheDriveHasReadItAndAFailedAskIsTheSystemsReason) {
+    struct Case {
+        int answer;
+        DiscCheck want;
+    } cases[] = {
+        {CDS_DISC_OK, {std::nullopt, true}},
+        {CDS_NO_DISC, {std::nullopt, false}},
+        {CDS_TRAY_OPEN, {std::nullopt, false}},
+        {CDS_DRIVE_NOT_READY, {std::nullopt, false}},
+        {-EIO, {DriveFailure{DriveFailure::Cause::System, EIO}, false}},
+    };
+    for (const auto& c : cases) {
+        f.control.Answer(
+            [&](unsigned long request) { return request == CDROM_DRIVE_STATUS ? c.answer : 0; });
+        auto drive = drives.Open('D').drive;
+        ASSERT_TRUE(drive);
+        DiscCheck got = drive->CheckDisc();
+        EXPECT_EQ(got.failure, c.want.failure) << c.answer;
+        EXPECT_EQ(got.ready, c.want.ready) << c.answer;
+    }
+}
+
+// The kernel keeps the tray of a mounted disc shut: opening the tray unmounts the disc first,
+// and only a refused eject is a failure.
+TEST_F(OpticalDrivesTest, OpeningTheTrayUnmountsAMountedDiscFirst) {
+    const std::string point = f.media / "disc";
+    f.control.Answer([this, point](unsigned long request) {
+        bool mounted = test::ReadFile(f.table).find(point + " ") != std::string::npos;
+        return request == CDROMEJECT && mounted ? -EBUSY : 0;
+    });
+    std::string busy = "echo 'Error unmounting: target is busy' >&2; exit 1";
+    const std::optional<DriveFailure> kBusy = DriveFailure{DriveFailure::Cause::System, EBUSY};
+    struct Case {
+        const char* name;
+        bool opens;  // the tray opens, else it closes
+        bool mounted;
+        std::optional<std::string> standIn;  // none: no udisksctl on PATH
+        std::optional<DriveFailure> failure;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"not mounted", true, false, "exit 1", std::nullopt, {}},
+        {"unmounted by udisks",
+         true,
+         true,
+         f.UnmountAllLines(),
+         std::nullopt,
+         {"unmount -b " + f.dev / "sr0"}},
+        {"udisks refuses", true, true, busy, kBusy, {"unmount -b " + f.dev / "sr0"}},
+        {"no udisks", true, true, std::nullopt, kBusy, {}},
+        {"closing leaves the disc", false, true, f.UnmountAllLines(), std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        f.Reset();
+        if (c.mounted) f.Mount("cdrom", point);
+        if (c.standIn) f.StandInUdisks(*c.standIn);
+        auto drive = drives.Open('D').drive;
+        ASSERT_TRUE(drive) << c.name;
+        f.control.TakeRequests();
+        EXPECT_EQ(c.opens ? drive->OpenTray() : drive->CloseTray(), c.failure) << c.name;
+        EXPECT_EQ(f.UdisksCalls(), c.calls) << c.name;
+        EXPECT_EQ(f.control.TakeRequests(), (std::vector<unsigned long>{static_cast<unsigned long>(
+                                                c.opens ? CDROMEJECT : CDROMCLOSETRAY)}))
+            << c.name;
+    }
 }
 
 TEST_F(OpticalDrivesTest, ADiscIsFoundMountedByItsDeviceUnderAnyNameOfIt) {
@@ -66,6 +144,7 @@ TEST_F(OpticalDrivesTest, AnUnmountedDiscIsMountedThroughUdisksAndFoundInTheTabl
         DiscMount mount = drives.MountDisc('D');
         EXPECT_EQ(mount.failure, c.failure) << c.name;
         EXPECT_EQ(mount.mountPoint, c.failure == Failure::None ? disc : "") << c.name;
+        EXPECT_EQ(mount.device, c.failure == Failure::None ? f.dev / "sr0" : "") << c.name;
         EXPECT_EQ(mount.reason, c.reason) << c.name;
         EXPECT_EQ(f.UdisksCalls(), std::vector<std::string>(c.calls, "mount -b " + f.dev / "sr0"))
             << c.name;

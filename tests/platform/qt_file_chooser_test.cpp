@@ -146,5 +146,55 @@ TEST_F(QtFileChooserTest, WithoutAStartFolderTheDialogStartsInTheCurrentFolder) 
     EXPECT_EQ(start, folder + "/sub");
 }
 
+TEST_F(QtFileChooserTest, SavingOffersTheSuggestedNameAndLeavesReplacingToTheCaller) {
+    SaveFileRequest save{folder, "記録.csv", "csv", {{J("CSVﾌｧｲﾙ(*.csv)"), {"*.csv"}}}};
+    struct Case {
+        const char* typed;  // nothing: the name offered
+        std::string chosen;
+    } cases[] = {
+        {nullptr, folder + "/記録.csv"},
+        {"plays", folder + "/plays.csv"},
+        {"notes.txt", folder + "/notes.txt"},  // an existing file: no question of the dialog's
+    };
+    for (const auto& c : cases) {
+        bool seen = false;
+        bool saving = false;
+        bool asked = false;
+        std::string offered, start;
+        Names labels;
+        WhenDialog(
+            [&](QFileDialog& d) {
+                saving = d.acceptMode() == QFileDialog::AcceptSave;
+                start = d.directory().absolutePath().toStdString();
+                auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+                offered = name->text().toStdString();
+                auto* types = d.findChild<QComboBox*>("fileTypeCombo");
+                for (int i = 0; i < types->count(); ++i)
+                    labels.push_back(types->itemText(i).toStdString());
+                if (c.typed) name->setText(QString::fromUtf8(c.typed));
+                // A question of the dialog's own would hold the test: it is answered No.
+                QTimer::singleShot(200, [&asked] {
+                    if (QWidget* modal = QApplication::activeModalWidget();
+                        modal && !qobject_cast<QFileDialog*>(modal)) {
+                        asked = true;
+                        modal->close();
+                    }
+                });
+                d.findChild<QDialogButtonBox*>("buttonBox")
+                    ->button(QDialogButtonBox::Save)
+                    ->click();
+                QTest::qWait(300);
+            },
+            seen);
+        EXPECT_EQ(chooser.ChooseFileToSave(save), c.chosen) << c.chosen;
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(saving);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(start, folder);
+        EXPECT_EQ(offered, "記録.csv");
+        EXPECT_EQ(labels, (Names{"CSVﾌｧｲﾙ(*.csv)"}));
+    }
+}
+
 }  // namespace
 }  // namespace tovi::platform

@@ -1,10 +1,13 @@
 #include "launcher/play/cd_drive.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "launcher/play/cd_prompt_sequence.h"
 #include "platform/fake/fake_busy_sign.h"
-#include "platform/fake/fake_cd_commands.h"
+#include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_prompter.h"
 #include "platform/fake/fake_sleeper.h"
 #include "tests/support/fake_cd_prompt.h"
@@ -12,25 +15,26 @@
 
 namespace tovi {
 namespace {
-using Result = platform::FakeCdCommands::Result;
 using Texts = std::vector<std::string>;
+using Step = platform::FakeOpticalDrives::Step;
+using Cause = platform::DriveFailure::Cause;
 
-constexpr const char* kOpenLower = "open E:\\ type cdaudio alias Drive";
-constexpr const char* kOpenMixed = "open E:\\ type CDAudio alias Drive";
-constexpr const char* kDoorOpen = "set Drive door open";
-constexpr const char* kDoorClosed = "set Drive door closed wait";
-constexpr const char* kMedia = "status Drive media present wait";
-constexpr const char* kReady = "status Drive ready wait";
-constexpr const char* kClose = "close Drive";
+constexpr const char* kOpenTray = "open tray E";
+constexpr const char* kCloseTray = "close tray E";
+constexpr const char* kCheck = "check disc E";
 constexpr const char* kNoDisc = "メディアが入っていない可能性があります。続けますか？";
+constexpr const char* kNotCdDrive = "指定されたドライブは CD-ROM ドライブではありません．";
 
-Texts Repeat(const char* command, int n) { return Texts(static_cast<std::size_t>(n), command); }
+const platform::DriveFailure kNoDrive{Cause::NoDrive, 0};
+platform::DriveFailure SystemFailure(int error) { return {Cause::System, error}; }
 
-Texts Concat(std::initializer_list<Texts> parts) {
-    Texts all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
+// What the user reads when the system refuses the drive: the launcher's line, then the
+// system's reason.
+std::string Refused(int error) {
+    return std::string("ドライブを操作できませんでした．\n") + std::strerror(error);
 }
+
+Texts Repeat(const char* call, int n) { return Texts(static_cast<std::size_t>(n), call); }
 
 // A case's name in the test's name.
 template <typename Case>
@@ -40,185 +44,267 @@ std::string CaseName(const testing::TestParamInfo<Case>& c) {
 
 class CdDriveTest : public testing::Test {
 protected:
+    CdDriveTest() { drives.AddDrives("E"); }
     ~CdDriveTest() override { test::ExpectNoUnexpectedPrompts(prompter); }
 
-    platform::FakeCdCommands commands;
+    platform::FakeOpticalDrives drives;
     platform::FakePrompter prompter;
     platform::FakeSleeper sleeper;
     platform::FakeBusySign busy;
-    CdDrive drive{commands, prompter, sleeper, busy};
+    CdDrive drive{drives, prompter, sleeper, busy};
 };
 
-TEST_F(CdDriveTest, OpenTrayOpensTheDoorWaitsForItAndCloses) {
+TEST_F(CdDriveTest, OpenTrayOpensTheTrayAndGivesItTimeToComeOut) {
     EXPECT_TRUE(drive.OpenTray('E'));
-    EXPECT_EQ(commands.WithReply(), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower, kDoorOpen, kClose}));
+    EXPECT_EQ(drives.TakeCalls(), (Texts{kOpenTray}));
     EXPECT_EQ(sleeper.TakeSleeps(), (std::vector<int>{1500}));
 }
 
-TEST_F(CdDriveTest, OpenTrayFailuresShowTheirErrorText) {
-    commands.Script(kOpenLower, {{263, ""}});
-    EXPECT_FALSE(drive.OpenTray('E'));
-    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower}));  // not open, so nothing is closed
-    EXPECT_TRUE(sleeper.TakeSleeps().empty());
-
-    commands.Script(kDoorOpen, {{5, ""}});
-    EXPECT_FALSE(drive.OpenTray('E'));
-    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower, kDoorOpen, kClose}));
-    // The tray gets its time all the same.
-    EXPECT_EQ(sleeper.TakeSleeps(), (std::vector<int>{1500}));
-
-    commands.Script(kClose, {{7, ""}});
-    EXPECT_FALSE(drive.OpenTray('E'));
-    sleeper.TakeSleeps();
-    EXPECT_EQ(prompter.Take(), (Texts{"error 263", "error 5", "error 7"}));
-}
-
-TEST_F(CdDriveTest, CloseTrayClosesTheDoorAndTheDeviceEvenAfterAFailure) {
+TEST_F(CdDriveTest, CloseTrayClosesTheTray) {
     EXPECT_TRUE(drive.CloseTray('E'));
-    commands.Script(kDoorClosed, {{9, ""}});
-    EXPECT_FALSE(drive.CloseTray('E'));
-    EXPECT_EQ(commands.TakeSent(),
-              (Texts{kOpenMixed, kDoorClosed, kClose, kOpenMixed, kDoorClosed, kClose}));
-    EXPECT_EQ(prompter.Take(), (Texts{"error 9"}));
+    EXPECT_EQ(drives.TakeCalls(), (Texts{kCloseTray}));
     EXPECT_TRUE(sleeper.TakeSleeps().empty());
 }
 
-TEST_F(CdDriveTest, ADiscAlreadyInGoesOnAfterOnePairOfStatusCommandsWithoutSleeping) {
+// Each failure the user can meet, in each operation, and what the user reads. A drive that
+// cannot be opened is told before anything moves; the tray gets its time even when it refused.
+struct FailureCase {
+    const char* name;
+    bool (CdDrive::*operation)(char);
+    Step step;
+    platform::DriveFailure failure;
+    std::string said;
+    Texts calls;
+    std::vector<int> sleeps;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DriveFailure : public CdDriveTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DriveFailure, IsToldInTodaysWordsAndTheOperationStops) {
+    const FailureCase& c = GetParam();
+    drives.Fail(c.step, {c.failure});
+    EXPECT_FALSE((drive.*c.operation)('E'));
+    EXPECT_EQ(prompter.Take(), Texts{c.said});
+    EXPECT_EQ(drives.TakeCalls(), c.calls);
+    EXPECT_EQ(sleeper.TakeSleeps(), c.sleeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, DriveFailure,
+    testing::Values(
+        FailureCase{
+            "OpenTrayNoDrive", &CdDrive::OpenTray, Step::Open, kNoDrive, kNotCdDrive, {}, {}},
+        FailureCase{"OpenTrayNoPermission",
+                    &CdDrive::OpenTray,
+                    Step::Open,
+                    SystemFailure(EACCES),
+                    Refused(EACCES),
+                    {},
+                    {}},
+        FailureCase{"OpenTrayRefused",
+                    &CdDrive::OpenTray,
+                    Step::OpenTray,
+                    SystemFailure(EBUSY),
+                    Refused(EBUSY),
+                    {kOpenTray},
+                    {1500}},
+        FailureCase{
+            "CloseTrayNoDrive", &CdDrive::CloseTray, Step::Open, kNoDrive, kNotCdDrive, {}, {}},
+        FailureCase{"CloseTrayRefused",
+                    &CdDrive::CloseTray,
+                    Step::CloseTray,
+                    SystemFailure(EIO),
+                    Refused(EIO),
+                    {kCloseTray},
+                    {}},
+        FailureCase{
+            "CheckMediaNoDrive", &CdDrive::CheckMedia, Step::Open, kNoDrive, kNotCdDrive, {}, {}},
+        FailureCase{"CheckMediaNoPermission",
+                    &CdDrive::CheckMedia,
+                    Step::Open,
+                    SystemFailure(EACCES),
+                    Refused(EACCES),
+                    {},
+                    {}}),
+    CaseName<FailureCase>);
+
+// A check that fails, before the question or after the user's yes, is told and stops.
+TEST_F(CdDriveTest, AFailedDiscCheckIsToldAndStops) {
+    drives.AnswerDiscChecks({{SystemFailure(EIO)}});
+    EXPECT_FALSE(drive.CheckMedia('E'));
+    EXPECT_EQ(prompter.Take(), Texts{Refused(EIO)});
+    EXPECT_EQ(drives.TakeCalls(), Texts{kCheck});
+
+    drives.AnswerDiscChecks(false, 10);
+    drives.AnswerDiscChecks({{SystemFailure(ENOMEDIUM)}});
+    prompter.Answer({true});
+    EXPECT_FALSE(drive.CheckMedia('E'));
+    EXPECT_EQ(prompter.Take(), (Texts{kNoDisc, Refused(ENOMEDIUM)}));
+    EXPECT_EQ(drives.TakeCalls(), Repeat(kCheck, 11));
+    EXPECT_EQ(sleeper.TakeSleeps(), std::vector<int>(10, 1000));
+}
+
+TEST_F(CdDriveTest, ALetterThatIsNoDriveIsNotACdRom) {
+    EXPECT_FALSE(drive.OpenTray('F'));
+    EXPECT_EQ(prompter.Take(), Texts{kNotCdDrive});
+    EXPECT_TRUE(drives.TakeCalls().empty());
+}
+
+TEST_F(CdDriveTest, ADiscAlreadyInGoesOnAfterTwoChecksWithoutSleeping) {
     EXPECT_TRUE(drive.CheckMedia('E'));
-    EXPECT_EQ(commands.WithReply(), (std::vector<bool>{true, true, true, true}));
-    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenMixed, kMedia, kReady, kClose}));
+    EXPECT_EQ(drives.TakeCalls(), (Texts{kCheck, kCheck}));
     EXPECT_TRUE(sleeper.TakeSleeps().empty());
 }
 
-// With no disc the question comes after the tenth try; the ready loop asks nothing.
+// With no disc the question comes after the tenth check; the wait after it asks nothing.
 struct NoDiscCase {
     const char* name;
     bool answer;
-    Texts sent;
+    Texts calls;
     int pauses;
 };
 
 class NoDisc : public CdDriveTest, public testing::WithParamInterface<NoDiscCase> {};
 
 TEST_P(NoDisc, AsksAfterTenTriesNoStopsYesGoesOnEvenIfNeverReady) {
-    commands.Script(kMedia, std::vector<Result>(10, {0, "false"}));
-    commands.Script(kReady, std::vector<Result>(10, {0, "false"}));
+    drives.AnswerDiscChecks(false, 20);
     prompter.Answer({GetParam().answer});
     EXPECT_EQ(drive.CheckMedia('E'), GetParam().answer);
-    EXPECT_EQ(commands.TakeSent(), GetParam().sent);
+    EXPECT_EQ(drives.TakeCalls(), GetParam().calls);
     EXPECT_EQ(sleeper.TakeSleeps(), std::vector<int>(GetParam().pauses, 1000));
     EXPECT_EQ(prompter.Take(), (Texts{kNoDisc}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, NoDisc,
-    testing::Values(
-        NoDiscCase{"NoStops", false, Concat({{kOpenMixed}, Repeat(kMedia, 10), {kClose}}), 10},
-        NoDiscCase{"YesGoesOn", true,
-                   Concat({{kOpenMixed}, Repeat(kMedia, 10), Repeat(kReady, 10), {kClose}}), 20}),
-    CaseName<NoDiscCase>);
+INSTANTIATE_TEST_SUITE_P(Answers, NoDisc,
+                         testing::Values(NoDiscCase{"NoStops", false, Repeat(kCheck, 10), 10},
+                                         NoDiscCase{"YesGoesOn", true, Repeat(kCheck, 20), 20}),
+                         CaseName<NoDiscCase>);
 
-TEST_F(CdDriveTest, OnlyTheExactReplyTrueCounts) {
-    commands.Script(kMedia, {{0, "TRUE"}, {0, "true "}, {0, "True"}, {0, "true"}});
+TEST_F(CdDriveTest, ADiscThatTurnsUpInTimeEndsTheWait) {
+    drives.AnswerDiscChecks(false, 3);
     EXPECT_TRUE(drive.CheckMedia('E'));
     EXPECT_EQ(sleeper.TakeSleeps(), (std::vector<int>{1000, 1000, 1000}));
+    EXPECT_EQ(drives.TakeCalls(), Repeat(kCheck, 5));
 }
-
-// A status command that fails is shown and the device closed; so is a failed open.
-struct FailingCase {
-    const char* name;
-    const char* failing;
-    const char* lastSent;
-};
-
-class FailingCommand : public CdDriveTest, public testing::WithParamInterface<FailingCase> {};
-
-TEST_P(FailingCommand, IsShownAndTheDeviceClosed) {
-    commands.Script(GetParam().failing, {{11, ""}});
-    EXPECT_FALSE(drive.CheckMedia('E'));
-    EXPECT_EQ(commands.TakeSent().back(), GetParam().lastSent);
-    EXPECT_EQ(prompter.Take(), (Texts{"error 11"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(CheckMedia, FailingCommand,
-                         testing::Values(FailingCase{"MediaPresent", kMedia, kClose},
-                                         FailingCase{"Ready", kReady, kClose},
-                                         FailingCase{"Open", kOpenMixed, kOpenMixed}),
-                         CaseName<FailingCase>);
 
 TEST_F(CdDriveTest, InsertPromptClosedWithoutOkStopsWithTheTrayOpen) {
     test::FakeCdPrompt prompt;
     prompt.Answer({false});
     EXPECT_FALSE(RunInsertPrompt(drive, prompt, 'E'));
-    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower, kDoorOpen, kClose}));
+    EXPECT_EQ(drives.TakeCalls(), (Texts{kOpenTray}));
     EXPECT_EQ(prompt.Shown(), 1);
 }
 
-TEST_F(CdDriveTest, InsertPromptWithOkClosesTheTrayAndChecksTheDiscWhateverTheTrayDid) {
+// The messages of one insert prompt come in the order their operations ran: a tray that does
+// not move still gets the prompt, and the disc is checked whatever the tray did.
+TEST_F(CdDriveTest, InsertPromptTellsEachFailureInTurnAndChecksTheDiscWhateverTheTrayDid) {
     test::FakeCdPrompt prompt;
-    commands.Script(kDoorOpen, {{5, ""}});  // a tray that does not move still gets the prompt
+    drives.Fail(Step::OpenTray, {SystemFailure(EBUSY)});
+    drives.Fail(Step::CloseTray, {SystemFailure(EIO)});
     EXPECT_TRUE(RunInsertPrompt(drive, prompt, 'E'));
-    EXPECT_EQ(commands.TakeSent(), (Texts{kOpenLower, kDoorOpen, kClose, kOpenMixed, kDoorClosed,
-                                          kClose, kOpenMixed, kMedia, kReady, kClose}));
+    EXPECT_EQ(drives.TakeCalls(), (Texts{kOpenTray, kCloseTray, kCheck, kCheck}));
     EXPECT_EQ(prompt.Shown(), 1);
-    EXPECT_EQ(prompter.Take(), (Texts{"error 5"}));
+    EXPECT_EQ(prompter.Take(), (Texts{Refused(EBUSY), Refused(EIO)}));
 
-    commands.Script(kMedia, std::vector<Result>(10, {0, "false"}));
+    drives.AnswerDiscChecks(false, 10);
     prompter.Answer({false});
     EXPECT_FALSE(RunInsertPrompt(drive, prompt, 'E'));
     EXPECT_EQ(prompter.Take(), (Texts{kNoDisc}));
+
+    drives.Fail(Step::Open, {kNoDrive, kNoDrive, kNoDrive});
+    EXPECT_FALSE(RunInsertPrompt(drive, prompt, 'E'));
+    EXPECT_EQ(prompter.Take(), (Texts{kNotCdDrive, kNotCdDrive, kNotCdDrive}));
 }
 
 TEST_F(CdDriveTest, EjectPromptOpensAsksAndClosesWhateverTheAnswer) {
     test::FakeCdPrompt prompt;
     prompt.Answer({false});
     RunEjectPrompt(drive, prompt, 'E');
-    EXPECT_EQ(commands.TakeSent(),
-              (Texts{kOpenLower, kDoorOpen, kClose, kOpenMixed, kDoorClosed, kClose}));
+    EXPECT_EQ(drives.TakeCalls(), (Texts{kOpenTray, kCloseTray}));
     EXPECT_EQ(prompt.Shown(), 1);
 }
 
-// The services of a drive as seen from the user's chair: every command and pause of an operation
+// The services of a drive as seen from the user's chair: every call and pause of an operation
 // happens under the busy sign, every message and question without it. What happened in the
-// wrong state is noted in `wrong`.
-class SignWatch final : public platform::CdCommands,
+// wrong state is noted.
+class SignWatch final : public platform::OpticalDrives,
                         public platform::Prompter,
                         public platform::Sleeper {
 public:
-    SignWatch(platform::CdCommands& commands, platform::Prompter& prompter,
+    SignWatch(platform::OpticalDrives& drives, platform::Prompter& prompter,
               const platform::FakeBusySign& sign)
-        : commands_(commands), prompter_(prompter), sign_(sign) {}
+        : drives_(drives), prompter_(prompter), sign_(sign) {}
 
-    int Send(const std::string& command, std::string* reply) override {
-        if (!sign_.IsShown()) wrong.push_back("sent without the sign: " + command);
-        return commands_.Send(command, reply);
+    bool IsOpticalDrive(char letter) override { return drives_.IsOpticalDrive(letter); }
+    platform::DriveOpening Open(char letter) override {
+        Expect("opened");
+        auto opening = drives_.Open(letter);
+        if (opening.drive)
+            opening.drive = std::make_unique<Watched>(*this, std::move(opening.drive));
+        return opening;
     }
-    std::string ErrorText(int code) override { return commands_.ErrorText(code); }
+    std::optional<std::string> FindMountPoint(char letter) override {
+        return drives_.FindMountPoint(letter);
+    }
+    platform::DiscMount MountDisc(char letter) override { return drives_.MountDisc(letter); }
+    bool UnmountDisc(char letter, std::string* reason) override {
+        return drives_.UnmountDisc(letter, reason);
+    }
     void Show(const std::string& text) override {
-        if (sign_.IsShown()) wrong.push_back("shown under the sign: " + text);
+        if (sign_.IsShown()) wrong_.push_back("shown under the sign: " + text);
         prompter_.Show(text);
     }
     bool Ask(const std::string& text) override {
-        if (sign_.IsShown()) wrong.push_back("asked under the sign: " + text);
+        if (sign_.IsShown()) wrong_.push_back("asked under the sign: " + text);
         return prompter_.Ask(text);
     }
-    void Sleep(int) override {
-        if (!sign_.IsShown()) wrong.push_back("paused without the sign");
+    void Sleep(int) override { Expect("paused"); }
+
+    // What happened in the wrong state since the last take.
+    Texts TakeWrong() {
+        Texts taken;
+        taken.swap(wrong_);
+        return taken;
     }
 
-    Texts wrong;
-
 private:
-    platform::CdCommands& commands_;
+    class Watched final : public platform::OpenedDrive {
+    public:
+        Watched(SignWatch& watch, std::unique_ptr<platform::OpenedDrive> drive)
+            : watch_(watch), drive_(std::move(drive)) {}
+        std::optional<platform::DriveFailure> OpenTray() override {
+            watch_.Expect("tray opened");
+            return drive_->OpenTray();
+        }
+        std::optional<platform::DriveFailure> CloseTray() override {
+            watch_.Expect("tray closed");
+            return drive_->CloseTray();
+        }
+        platform::DiscCheck CheckDisc() override {
+            watch_.Expect("disc checked");
+            return drive_->CheckDisc();
+        }
+
+    private:
+        SignWatch& watch_;
+        std::unique_ptr<platform::OpenedDrive> drive_;
+    };
+
+    void Expect(const std::string& what) {
+        if (!sign_.IsShown()) wrong_.push_back(what + " without the sign");
+    }
+
+    platform::OpticalDrives& drives_;
     platform::Prompter& prompter_;
     const platform::FakeBusySign& sign_;
+    Texts wrong_;
 };
 
 struct BusyCase {
     const char* name;
     bool (CdDrive::*operation)(char);
-    std::vector<std::pair<const char*, std::vector<Result>>> script;
+    std::function<void(platform::FakeOpticalDrives&)> script;
     std::vector<bool> answers;
     Texts shown;
     friend void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.name; }
@@ -227,52 +313,54 @@ struct BusyCase {
 class BusySign : public CdDriveTest, public testing::WithParamInterface<BusyCase> {};
 
 TEST_P(BusySign, CoversTheOperationIsLiftedForItsMessagesAndGoneAfterIt) {
-    for (const auto& [command, results] : GetParam().script) commands.Script(command, results);
+    GetParam().script(drives);
     for (bool answer : GetParam().answers) prompter.Answer({answer});
-    SignWatch watch(commands, prompter, busy);
+    SignWatch watch(drives, prompter, busy);
     CdDrive watched(watch, watch, watch, busy);
     (watched.*GetParam().operation)('E');
-    EXPECT_EQ(watch.wrong, Texts{});
+    EXPECT_EQ(watch.TakeWrong(), Texts{});
     EXPECT_FALSE(busy.IsShown());
     EXPECT_FALSE(busy.HadUnmatchedHide());
     EXPECT_GE(busy.Shows(), 1);
     EXPECT_EQ(prompter.Take(), GetParam().shown);
 }
 
-const std::vector<Result> kNoDiscTries(10, {0, "false"});
+auto Nothing = [](platform::FakeOpticalDrives&) {};
+auto Failing = [](Step step, platform::DriveFailure failure) {
+    return [step, failure](platform::FakeOpticalDrives& d) { d.Fail(step, {failure}); };
+};
+auto NoDiscFor = [](int checks) {
+    return [checks](platform::FakeOpticalDrives& d) { d.AnswerDiscChecks(false, checks); };
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, BusySign,
     testing::Values(
-        BusyCase{"OpenTray", &CdDrive::OpenTray, {}, {}, {}},
+        BusyCase{"OpenTray", &CdDrive::OpenTray, Nothing, {}, {}},
         BusyCase{"OpenTrayNotACdDrive",
                  &CdDrive::OpenTray,
-                 {{kOpenLower, {{263, ""}}}},
+                 Failing(Step::Open, kNoDrive),
                  {},
-                 {"error 263"}},
-        BusyCase{
-            "OpenTrayDoorStuck", &CdDrive::OpenTray, {{kDoorOpen, {{5, ""}}}}, {}, {"error 5"}},
-        BusyCase{"CloseTray", &CdDrive::CloseTray, {}, {}, {}},
-        BusyCase{
-            "CloseTrayDoorStuck", &CdDrive::CloseTray, {{kDoorClosed, {{9, ""}}}}, {}, {"error 9"}},
-        BusyCase{"CheckMediaDiscIn", &CdDrive::CheckMedia, {}, {}, {}},
-        BusyCase{"CheckMediaNoDiscStop",
-                 &CdDrive::CheckMedia,
-                 {{kMedia, kNoDiscTries}},
-                 {false},
-                 {kNoDisc}},
-        BusyCase{"CheckMediaNoDiscGoOn",
-                 &CdDrive::CheckMedia,
-                 {{kMedia, kNoDiscTries}, {kReady, kNoDiscTries}},
-                 {true},
-                 {kNoDisc}},
-        BusyCase{"CheckMediaStatusFails",
-                 &CdDrive::CheckMedia,
-                 {{kReady, {{11, ""}}}},
+                 {kNotCdDrive}},
+        BusyCase{"OpenTrayRefused",
+                 &CdDrive::OpenTray,
+                 Failing(Step::OpenTray, SystemFailure(EBUSY)),
                  {},
-                 {"error 11"}},
-        BusyCase{
-            "CheckMediaCloseFails", &CdDrive::CheckMedia, {{kClose, {{7, ""}}}}, {}, {"error 7"}}),
+                 {Refused(EBUSY)}},
+        BusyCase{"CloseTray", &CdDrive::CloseTray, Nothing, {}, {}},
+        BusyCase{"CloseTrayRefused",
+                 &CdDrive::CloseTray,
+                 Failing(Step::CloseTray, SystemFailure(EIO)),
+                 {},
+                 {Refused(EIO)}},
+        BusyCase{"CheckMediaDiscIn", &CdDrive::CheckMedia, Nothing, {}, {}},
+        BusyCase{"CheckMediaNoDiscStop", &CdDrive::CheckMedia, NoDiscFor(10), {false}, {kNoDisc}},
+        BusyCase{"CheckMediaNoDiscGoOn", &CdDrive::CheckMedia, NoDiscFor(20), {true}, {kNoDisc}},
+        BusyCase{"CheckMediaRefused",
+                 &CdDrive::CheckMedia,
+                 [](platform::FakeOpticalDrives& d) { d.AnswerDiscChecks({{SystemFailure(EIO)}}); },
+                 {},
+                 {Refused(EIO)}}),
     CaseName<BusyCase>);
 
 }  // namespace

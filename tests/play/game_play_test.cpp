@@ -22,7 +22,7 @@ TEST_F(GamePlayTest, AutoModeWaitsForTheGameAndRecordsTheRealDuration) {
     // The slot times its plays on the real clock here.
     platform::SystemClock clock;
     platform::Services real{env.files, env.prompter, env.icons, clock};
-    PlayServices realServices{real, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices realServices{real, programs, processes, wait, drives, sleeper, prompt, busy};
     GamePlay timed(realServices, folder / "Tovi.play");
     GameSlot timedSlot(real);
     timedSlot.RestoreEntry(
@@ -104,7 +104,7 @@ TEST_P(PlayAcrossTheClock, RecordsTheMeasuredSpanAndTheTotalNeverFalls) {
     slot.LoadHistory();
     Register(CountingGame());
     env.clock.Set(2024, 10, 27, 2, 50, 0);
-    wait.then = [&] { GetParam().during(env.clock); };
+    wait.AfterEachWait([&] { GetParam().during(env.clock); });
     ASSERT_TRUE(PlayOnce());
     std::string log = ReadFile(Log());
     EXPECT_EQ(log.substr(66), std::string("2024-10-27,002:50:00\n") + GetParam().endStamp + "\n" +
@@ -145,10 +145,9 @@ TEST_F(GamePlayTest, APlayWhoseLogIsGoneCountsInMemoryAndSaysSo) {
 }
 
 TEST_F(GamePlayTest, AFailedStartRecordsNothing) {
-    Game("run", "exit 0");
     Game("games/plain", "exit 0");
     chmod((folder / "games/plain").c_str(), 0644);
-    for (std::string path : {"games/missing", "run", "/no/such/folder/run", "games/plain"}) {
+    for (std::string path : {"games/missing", "missing", "/no/such/folder/run", "games/plain"}) {
         Register(path);
         EXPECT_FALSE(game.StartPlay(slot, {})) << path;
         EXPECT_FALSE(game.InProgress());

@@ -46,15 +46,36 @@ TEST_F(GameProcessTest, TheGameRunsInItsProgramsFolderNotWhereAnArgumentsSlashPo
     EXPECT_EQ(Here(), folder / "games");
 }
 
-// The program folder, and so the working folder a relative program is found from, may have a
-// name CP932 cannot hold: it is used as the system names it.
+// A bare program name is looked for in the program folder, for the registration's check as for
+// the play, wherever the launcher happens to be; never on PATH.
+TEST_F(GameProcessTest, ABareProgramNameIsFoundInTheProgramFolderNeverOnThePath) {
+    Reporter("run game");
+    ASSERT_EQ(chdir("/"), 0);
+    EXPECT_TRUE(game.ResolvesProgram("run game"));
+    Register("run game -x");
+    ASSERT_TRUE(PlayOnce());
+    EXPECT_EQ(ReadFile(folder / "cwd"), folder.Path() + "\n");
+    EXPECT_EQ(ReadFile(folder / "args"), "-x\n");
+    EXPECT_FALSE(game.ResolvesProgram("RUN GAME"));
+    EXPECT_FALSE(game.ResolvesProgram("sh"));
+    Register("sh -c true");
+    EXPECT_FALSE(game.StartPlay(slot, {}));
+    EXPECT_EQ(env.prompter.Take(), (Texts{kStartFailed}));
+}
+
+// The program folder, where a relative program is found, may have a name CP932 cannot hold: it
+// is used as the system names it.
 TEST_F(GameProcessTest, ARelativeProgramIsFoundFromAFolderNamedOutsideCp932) {
     std::string program = folder / "Spiel é 😀";
     MakeDir(program + "/games");
     Reporter("Spiel é 😀/games/run");
-    ASSERT_EQ(chdir(program.c_str()), 0);
+    platform::ProgramResolver there{env.files, environment, program};
+    PlayServices thereServices{env.services, there, processes, wait, drives, sleeper, prompt, busy};
+    GamePlay thereGame{thereServices, folder / "Tovi.play"};
     Register("games/run");
-    ASSERT_TRUE(PlayOnce());
+    ASSERT_TRUE(thereGame.StartPlay(slot, {}));
+    thereGame.WaitForGame();
+    thereGame.FinishPlay();
     EXPECT_EQ(ReadFile(folder / "cwd"), program + "/games\n");
 }
 
@@ -77,9 +98,9 @@ TEST_F(GameProcessTest, ProgramPathsWithBlanksAndArgumentsWithQuotes) {
 // The system would cut the path at the NUL and run the file named by the text before it.
 TEST_F(GameProcessTest, AProgramTextHoldingANulByteNamesNoProgram) {
     std::string program = Reporter("games/run");
-    EXPECT_TRUE(processes.Resolve(program));
-    EXPECT_FALSE(processes.Resolve(program + std::string("\0.txt", 5)));
-    EXPECT_FALSE(processes.Resolve(program + std::string("\0 -a", 4)));
+    EXPECT_TRUE(programs.Resolve(program).command);
+    EXPECT_FALSE(programs.Resolve(program + std::string("\0.txt", 5)).command);
+    EXPECT_FALSE(programs.Resolve(program + std::string("\0 -a", 4)).command);
 }
 
 TEST_F(GameProcessTest, ManualModeNeitherWaitsForTheGameNorLeavesAZombieOfItsKeeper) {
@@ -102,7 +123,7 @@ TEST_F(GameProcessTest, TheGameKeepsRunningWhenTheLauncherIsKilledWithItsProcess
     pid_t launcher = fork();
     if (launcher == 0) {
         setpgid(0, 0);
-        auto command = processes.Resolve(program);
+        auto command = programs.Resolve(program).command;
         auto started = command ? processes.Start(*command) : nullptr;
         if (!started) _exit(1);
         kill(0, SIGKILL);  // as a terminal's interrupt reaches the launcher's whole group
@@ -120,15 +141,10 @@ TEST_F(GameProcessTest, ACdGameIsFramedByTheInsertAndEjectPrompts) {
     Register(CountingGame(), 'E');
     ASSERT_TRUE(PlayOnce());
     EXPECT_EQ(prompt.Shown(), 2);
-    EXPECT_EQ(
-        cd.TakeSent(),
-        (Texts{"open E:\\ type cdaudio alias Drive", "set Drive door open", "close Drive",
-               "open E:\\ type CDAudio alias Drive", "set Drive door closed wait", "close Drive",
-               "open E:\\ type CDAudio alias Drive", "status Drive media present wait",
-               "status Drive ready wait", "close Drive",
-               // after the play
-               "open E:\\ type cdaudio alias Drive", "set Drive door open", "close Drive",
-               "open E:\\ type CDAudio alias Drive", "set Drive door closed wait", "close Drive"}));
+    EXPECT_EQ(drives.TakeCalls(),
+              (Texts{"open tray E", "close tray E", "check disc E", "check disc E",
+                     // after the play
+                     "open tray E", "close tray E"}));
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(slot.PlayCount(), 1);
 }
@@ -137,10 +153,9 @@ TEST_F(GameProcessTest, ACdPromptClosedOrNoDiscRefusedStartsNothing) {
     Register(CountingGame(), 'Q');
     prompt.Answer({false});
     EXPECT_FALSE(game.StartPlay(slot, {}));
-    EXPECT_EQ(cd.TakeSent().size(), 3u);  // the tray was opened and stays open
+    EXPECT_EQ(drives.TakeCalls(), Texts{"open tray Q"});  // the tray was opened and stays open
 
-    cd.Script("status Drive media present wait",
-              std::vector<platform::FakeCdCommands::Result>(20, {0, "false"}));
+    drives.AnswerDiscChecks(false, 20);
     env.prompter.Answer({false, true});
     EXPECT_FALSE(game.StartPlay(slot, {}));
     EXPECT_EQ(Runs(), 0);

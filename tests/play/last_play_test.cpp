@@ -58,7 +58,7 @@ protected:
     // The launchers here time plays on the real clock, which the keeper reads too.
     platform::SystemClock clock;
     platform::Services real{env.files, env.prompter, env.icons, clock};
-    PlayServices realServices{real, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices realServices{real, programs, processes, wait, drives, sleeper, prompt, busy};
     GameSlot realSlot{real};
     GamePlay next{realServices, Journal()};
 };
@@ -307,7 +307,7 @@ public:
 TEST_F(Journals, APlayAlreadyInTheLogIsNotRecordedAgainAndTheJournalGoesForGood) {
     NotingFiles files;
     platform::Services noted{files, env.prompter, env.icons, clock};
-    PlayServices notedServices{noted, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices notedServices{noted, programs, processes, wait, drives, sleeper, prompt, busy};
     GamePlay taking(notedServices, Journal());
     auto takeUp = [&] {
         return taking.TakeUpLastPlay([this](int, int) -> GameSlot& { return realSlot; });

@@ -11,7 +11,7 @@
 
 #include "launcher/play/game_play.h"
 #include "platform/fake/fake_busy_sign.h"
-#include "platform/fake/fake_cd_commands.h"
+#include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_sleeper.h"
 #include "tests/support/fake_cd_prompt.h"
 #include "tests/support/keeper_path.h"
@@ -27,16 +27,20 @@ inline constexpr const char* kStartFailed =
 class TestWait final : public platform::ProcessWait {
 public:
     bool WaitForExit(platform::GameProcess& p) override {
-        bool ended = real.WaitForExit(p);
-        if (then) then();
+        bool ended = real_.WaitForExit(p);
+        if (then_) then_();
         return ended;
     }
     bool WaitForExitOrGoingOn(platform::GameProcess& p) override {
-        return real.WaitForExitOrGoingOn(p);
+        return real_.WaitForExitOrGoingOn(p);
     }
-    void LetGo(std::unique_ptr<platform::GameProcess> p) override { real.LetGo(std::move(p)); }
-    platform::PollProcessWait real;
-    std::function<void()> then;
+    void LetGo(std::unique_ptr<platform::GameProcess> p) override { real_.LetGo(std::move(p)); }
+    // From now on `then` runs once each wait has ended.
+    void AfterEachWait(std::function<void()> then) { then_ = std::move(then); }
+
+private:
+    platform::PollProcessWait real_;
+    std::function<void()> then_;
 };
 
 // The window shown while a play goes on past its program: counts its showings and does what
@@ -44,12 +48,24 @@ public:
 class FakeStillPlaying final : public StillPlayingPrompt {
 public:
     bool ShowUntilEnded(platform::GameProcess& play) override {
-        ++shown;
-        return act ? act(play) : true;
+        ++shown_;
+        return act_ ? act_(play) : true;
     }
-    int shown = 0;
-    std::function<bool(platform::GameProcess&)> act;
+    // What each showing does: true when the play ended (by the user or by itself).
+    void WhenShown(std::function<bool(platform::GameProcess&)> act) { act_ = std::move(act); }
+    int Shown() const { return shown_; }
+
+private:
+    int shown_ = 0;
+    std::function<bool(platform::GameProcess&)> act_;
 };
+
+// A machine with an optical drive at every letter.
+inline platform::FakeOpticalDrives DrivesDToQ() {
+    platform::FakeOpticalDrives drives;
+    drives.AddDrives("DEFGHIJKLMNOPQ");
+    return drives;
+}
 
 class PlayFixture : public testing::Test {
 protected:
@@ -93,13 +109,17 @@ protected:
     TestEnv env;
     GameSlot slot;
     RunCounter runs{folder / "runs"};
+    // The launcher's environment as the play sees it; a test that changes a variable takes it
+    // again.
+    platform::Environment environment = platform::Environment::OfProcess();
+    platform::ProgramResolver programs{env.files, environment, folder.Path()};
     platform::LinuxProcesses processes{KeeperPath()};
     TestWait wait;
-    platform::FakeCdCommands cd;
+    platform::FakeOpticalDrives drives = DrivesDToQ();
     platform::FakeSleeper sleeper;
     platform::FakeBusySign busy;
     FakeCdPrompt prompt;
-    PlayServices services{env.services, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices services{env.services, programs, processes, wait, drives, sleeper, prompt, busy};
     GamePlay game{services, folder / "Tovi.play"};
 
 private:

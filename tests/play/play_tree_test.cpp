@@ -45,7 +45,7 @@ protected:
     }
     platform::SystemClock clock;
     platform::Services real{env.files, env.prompter, env.icons, clock};
-    PlayServices realServices{real, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices realServices{real, programs, processes, wait, drives, sleeper, prompt, busy};
     double waited = 0;
 };
 
@@ -69,14 +69,14 @@ TEST_F(PlayTree, AProgramWhoseChildOutlivesItBringsUpTheWindowAndItsButtonEndsTh
                                         (folder / "child") + "'\nexit 0"));
     env.clock.Set(2024, 10, 27, 2, 50, 0);
     bool goesOn = false;
-    stillPlaying.act = [&](platform::GameProcess& play) {
+    stillPlaying.WhenShown([&](platform::GameProcess& play) {
         goesOn = !play.HasEnded() && play.GoesOn();
         env.clock.Set(2024, 10, 27, 3, 20, 5);  // the user presses "ゲーム終了"
         return true;
-    };
+    });
     ASSERT_TRUE(game.StartPlay(slot, {}));
     EXPECT_TRUE(game.WaitForGame());
-    EXPECT_EQ(stillPlaying.shown, 1);
+    EXPECT_EQ(stillPlaying.Shown(), 1);
     EXPECT_TRUE(goesOn);
     EXPECT_EQ(game.FinishPlay(), 1);
     EXPECT_EQ(ReadFile(Log()),
@@ -89,14 +89,14 @@ TEST_F(PlayTree, AProgramWhoseChildOutlivesItBringsUpTheWindowAndItsButtonEndsTh
 }
 
 TEST_F(PlayTree, TheWindowIsLeftWhenTheLastProcessEndsAndNeverShownForAProgramAlone) {
-    stillPlaying.act = [](platform::GameProcess& play) {
+    stillPlaying.WhenShown([](platform::GameProcess& play) {
         // The window waits for the play's end, as it closes by itself then.
         return platform::PollProcessWait().WaitForExit(play);
-    };
+    });
     Register(Game("games/launcher", "sleep 0.3 &\nexit 0"));
     ASSERT_TRUE(game.StartPlay(slot, {}));
     EXPECT_TRUE(game.WaitForGame());
-    EXPECT_EQ(stillPlaying.shown, 1);
+    EXPECT_EQ(stillPlaying.Shown(), 1);
     game.FinishPlay();
 
     for (const char* alone : {"exit 0", "sleep 0.3", "sleep 0.2 && exit 3"}) {
@@ -105,7 +105,7 @@ TEST_F(PlayTree, TheWindowIsLeftWhenTheLastProcessEndsAndNeverShownForAProgramAl
         EXPECT_TRUE(game.WaitForGame());
         game.FinishPlay();
     }
-    EXPECT_EQ(stillPlaying.shown, 1);  // only the play that went on past its program
+    EXPECT_EQ(stillPlaying.Shown(), 1);  // only the play that went on past its program
     EXPECT_EQ(slot.PlayCount(), 4);
 }
 

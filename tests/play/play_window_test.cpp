@@ -10,6 +10,7 @@
 #include "launcher/play/qt/cd_prompt_dialog.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
 #include "launcher/play/qt/playing_dialog.h"
+#include "platform/processes/program_resolver.h"
 #include "tests/support/keeper_path.h"
 #include "tests/support/temp_folder.h"
 
@@ -93,10 +94,13 @@ protected:
         std::string path = folder / "game";
         test::WriteFile(path, "#!/bin/sh\n" + body + "\n");
         chmod(path.c_str(), 0755);
-        auto command = processes.Resolve(path);
+        auto command = programs.Resolve(path).command;
         return command ? processes.Start(*command) : nullptr;
     }
     test::TempFolder folder;
+    platform::LinuxFileSystem files;
+    platform::Environment environment = platform::Environment::OfProcess();
+    platform::ProgramResolver programs{files, environment, folder.Path()};
     platform::LinuxProcesses processes{test::KeeperPath()};
     EventLoopProcessWait wait;
 };

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 
-#include "platform/fake/fake_optical_drives.h"
 #include "play_fixture.h"
 #include "tests/wine/pe_builder.h"
 
@@ -45,6 +44,7 @@ protected:
         setenv("WINEPREFIX", (folder / "prefix").c_str(), 1);
         unsetenv("WINEDEBUG");
         unsetenv("WINEDLLOVERRIDES");
+        environment = platform::Environment::OfProcess();
     }
     ~WineStart() override {
         setenv("PATH", oldPath_.c_str(), 1);
@@ -69,6 +69,7 @@ TEST_F(WineStart, AWindowsPathStartsThroughWineInTheGamesFolderWithItsArguments)
 TEST_F(WineStart, TheUsersWineSettingsAreKeptAndTheMenuBuilderStillTurnedOff) {
     setenv("WINEDEBUG", "+relay", 1);
     setenv("WINEDLLOVERRIDES", "d3d9=n", 1);
+    environment = platform::Environment::OfProcess();
     Register(J("\"C:\\Games\\My Game\\Run.exe\""));
     ASSERT_TRUE(PlayOnce());
     EXPECT_EQ(ReadFile(folder / "wine-env"),
@@ -85,10 +86,7 @@ TEST_F(WineStart, AWindowsProgramsFileWithoutExecuteBitStartsThroughWineToo) {
 }
 
 TEST_F(WineStart, AWindowsGameFromItsDiscFindsTheDiscUnderItsDriveLetter) {
-    platform::FakeOpticalDrives drives;
-    drives.drives = {'E'};
-    drives.mountable['E'] = folder / "media/GAME";
-    services.drives = &drives;
+    drives.SetMountable('E', folder / "media/GAME");
     Register(J("C:\\Games\\Star\\star.exe"), 'E');
     ASSERT_TRUE(PlayOnce());
     EXPECT_EQ(std::filesystem::read_symlink(folder / "prefix/dosdevices/e:"),

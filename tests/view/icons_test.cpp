@@ -37,8 +37,16 @@ TEST_F(Icons, EachGroupsIconsAreLoadedOncePerRun) {
     EXPECT_FALSE(view->GameButtonAt(5)->Icon()) << "group 0 has no game at index 5";
 }
 
-TEST_F(Icons, QtShowsTheImageTheStandardIconOrNothing) {
-    platform::QtIconSource qtIcons;
+// Icon paths are found the way a play finds its program: in the program folder, and through
+// the Wine prefix of the launcher's environment.
+class QtIcons : public Icons {
+protected:
+    platform::Environment environment = platform::Environment::OfProcess();
+    platform::ProgramResolver programs{env.files, environment, folder.Path()};
+    platform::QtIconSource qtIcons{programs};
+};
+
+TEST_F(QtIcons, QtShowsTheImageTheStandardIconOrNothing) {
     platform::Services services{env.files, env.prompter, qtIcons, env.clock};
     QImage red(32, 32, QImage::Format_RGB32);
     red.fill(QColor(200, 0, 0));
@@ -64,8 +72,7 @@ TEST_F(Icons, QtShowsTheImageTheStandardIconOrNothing) {
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
-TEST_F(Icons, QtNeverWaitsOnAnIconPathThatNamesAFifoOrAFolder) {
-    platform::QtIconSource qtIcons;
+TEST_F(QtIcons, QtNeverWaitsOnAnIconPathThatNamesAFifoOrAFolder) {
     ASSERT_EQ(mkfifo((folder / "icon.ico").c_str(), 0644), 0);
     MakeDir(folder / "icons.ico");
     alarm(20);  // an icon read waiting on the FIFO ends the test run
@@ -76,19 +83,27 @@ TEST_F(Icons, QtNeverWaitsOnAnIconPathThatNamesAFifoOrAFolder) {
 
 // A Windows program shows the first icon of its resources, also when its path is written as a
 // Windows path (a catalogue carried over from Windows) and found through the Wine prefix.
-TEST_F(Icons, AWindowsProgramShowsItsOwnIconAlsoUnderAWindowsPath) {
-    platform::QtIconSource qtIcons;
+// A Windows program with one icon, solid blue.
+std::string BlueProgram() {
     std::string blue = SolidIconImage(32, 0xFF1F4E99);
-    std::string program =
-        BuildPe(kAmd64, true,
-                {{kIconResource, std::nullopt, 1, blue},
-                 {kIconGroupResource, std::nullopt, 7, IconGroup({{32, blue, 1}})}})
-            .bytes;
+    return BuildPe(kAmd64, true,
+                   {{kIconResource, std::nullopt, 1, blue},
+                    {kIconGroupResource, std::nullopt, 7, IconGroup({{32, blue, 1}})}})
+        .bytes;
+}
+
+bool IsBlue(const QIcon& icon) {
+    return !icon.isNull() &&
+           QColor(icon.pixmap(32, 32).toImage().pixel(16, 16)) == QColor(0x1F, 0x4E, 0x99);
+}
+
+TEST_F(QtIcons, AWindowsProgramShowsItsOwnIconAlsoUnderAWindowsPath) {
+    std::string program = BlueProgram();
     MakeDir(folder / "prefix/dosdevices");
     MakeDir(folder / "prefix/drive_c/Games");
     std::filesystem::create_directory_symlink("../drive_c", folder / "prefix/dosdevices/c:");
     WriteFile(folder / "prefix/drive_c/Games/Star.exe", program);
-    setenv("WINEPREFIX", (folder / "prefix").c_str(), 1);
+    environment.Set("WINEPREFIX", folder / "prefix");
     for (std::string path :
          {J(folder / "prefix/drive_c/Games/Star.exe"), J("C:\\games\\STAR.EXE")}) {
         auto icon = platform::ToQIcon(qtIcons.Extract(path));
@@ -97,7 +112,19 @@ TEST_F(Icons, AWindowsProgramShowsItsOwnIconAlsoUnderAWindowsPath) {
             << U(path);
     }
     EXPECT_EQ(qtIcons.Extract(J("C:\\games\\none.exe")), nullptr);
-    unsetenv("WINEPREFIX");
+}
+
+// The icon's program is found the way a play finds it: a bare name or a relative path in the
+// program folder, wherever the launcher happens to be, a Windows program's name whatever its
+// case.
+TEST_F(QtIcons, AProgramsIconIsFoundTheWayThePlayFindsTheProgram) {
+    MakeDir(folder / "games");
+    WriteFile(folder / "Star.exe", BlueProgram());
+    WriteFile(folder / "games/Star.exe", BlueProgram());
+    ASSERT_EQ(chdir("/"), 0);
+    for (const char* text : {"Star.exe", "STAR.EXE -window", "games/Star.exe -x"})
+        EXPECT_TRUE(IsBlue(platform::ToQIcon(qtIcons.Extract(J(text))))) << text;
+    EXPECT_EQ(qtIcons.Extract(J("games/STAR.EXE")), nullptr);
 }
 
 }  // namespace

@@ -72,10 +72,11 @@ protected:
         WriteScriptGame(server, "exec wineserver -p5 \"$@\"");
         setenv("WINESERVER", server.c_str(), 1);
         RunQuietly(server, {});
+        environment = platform::Environment::OfProcess();  // the prefix's, as the play sees it
         realServices.stillPlaying = &stillPlaying;
-        stillPlaying.act = [](platform::GameProcess& play) {
+        stillPlaying.WhenShown([](platform::GameProcess& play) {
             return platform::PollProcessWait().WaitForExit(play);
-        };
+        });
         realSlot.RestoreEntry(
             SlotEntry{J("Wineゲーム"), "C:\\Tovi Play Test\\launcher.exe -x", {}, kNoDrive, 1});
         realSlot.SetFolder(folder / "グループ");
@@ -106,7 +107,7 @@ protected:
     FakeStillPlaying stillPlaying;
     platform::SystemClock clock;
     platform::Services real{env.files, env.prompter, env.icons, clock};
-    PlayServices realServices{real, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices realServices{real, programs, processes, wait, drives, sleeper, prompt, busy};
     GameSlot realSlot{real};
 };
 
@@ -120,7 +121,7 @@ TEST_F(WineLauncher, IsTimedUntilTheGameItStartedEndsNotUntilWinesServicesDo) {
     ASSERT_GE(since, 0) << "the game did not run";
     EXPECT_LT(since, 1.0) << "the play ended long after the game";
     EXPECT_TRUE(servicesRun) << "Wine's services did not outlive the game: nothing was shown";
-    EXPECT_EQ(stillPlaying.shown, 1);  // its launcher had ended while the game still ran
+    EXPECT_EQ(stillPlaying.Shown(), 1);  // its launcher had ended while the game still ran
     int seconds = RecordedSeconds();
     EXPECT_GE(seconds, 2);
     EXPECT_LE(seconds, 5);

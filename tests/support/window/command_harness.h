@@ -11,7 +11,6 @@
 #include "launcher/play/game_play.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
 #include "platform/fake/fake_busy_sign.h"
-#include "platform/fake/fake_cd_commands.h"
 #include "platform/fake/fake_desktop_opener.h"
 #include "platform/fake/fake_file_chooser.h"
 #include "platform/fake/fake_optical_drives.h"
@@ -31,7 +30,6 @@ protected:
     CommandHarness() {
         playServices = &services;
         dialogServices = &dialogs;
-        services.drives = &drives;
     }
     void TearDown() override;
 
@@ -59,15 +57,18 @@ protected:
     // Clicks the item of a command in an open popup.
     static void ClickItem(QMenu& popup, int id);
 
+    // The launcher's environment as the window's commands see it; a test that changes a
+    // variable takes it again.
+    platform::Environment environment = platform::Environment::OfProcess();
+    platform::ProgramResolver programs{env.files, environment, folder.Path()};
     platform::LinuxProcesses processes{KeeperPath()};
     EventLoopProcessWait wait;
-    platform::FakeCdCommands cd;
+    platform::FakeOpticalDrives drives;
     platform::FakeSleeper sleeper;
     platform::FakeBusySign busy;
     FakeCdPrompt prompt;
-    PlayServices services{env.services, processes, wait, cd, sleeper, prompt, busy};
+    PlayServices services{env.services, programs, processes, wait, drives, sleeper, prompt, busy};
     platform::FakeFileChooser chooser;
-    platform::FakeOpticalDrives drives;
     platform::FakeDesktopOpener opener;
     DialogServices dialogs{chooser, drives, opener};
     RunCounter runs{folder / "runs"};

@@ -10,8 +10,22 @@ namespace {
 
 using Status = DiscInstaller::Status;
 
+// The name Windows opens for `name`: the dots and blanks at the end of its last part dropped
+// ("setup.exe." opens "setup.exe"), unless that part is all dots (".", "..") or nothing
+// would be left of it.
+std::string WindowsFileName(std::string name) {
+    std::size_t start = name.find_last_of("/\\");
+    start = start == std::string::npos ? 0 : start + 1;
+    if (name.find_first_not_of('.', start) == std::string::npos) return name;
+    std::size_t end = name.find_last_not_of(". ");
+    if (end == std::string::npos || end < start) return name;
+    name.resize(end + 1);
+    return name;
+}
+
 // One candidate name of the text looked up on the disc.
-DiscInstaller Look(const std::string& root, const std::string& name) {
+DiscInstaller Look(const std::string& root, const std::string& candidate) {
+    const std::string name = WindowsFileName(candidate);
     auto found = platform::FindPathIgnoringCase(root, name);
     if (found.status == platform::LookupStatus::LeavesRoot) return {Status::LeavesDisc, {}, {}};
     if (found.status != platform::LookupStatus::Found) return {};

@@ -10,17 +10,16 @@
 #include <string_view>
 
 #include "disc_installer.h"
+#include "launcher/play/game_disc.h"
 #include "launcher/play/play_services.h"
 #include "platform/core/desktop_opener.h"
-#include "platform/drives/optical_drives.h"
 
 namespace tovi {
 
 class InstallSupport {
 public:
-    InstallSupport(PlayServices& play, platform::OpticalDrives& drives,
-                   platform::DesktopOpener& opener)
-        : play_(play), drives_(drives), opener_(opener) {}
+    InstallSupport(PlayServices& play, platform::DesktopOpener& opener)
+        : play_(play), opener_(opener) {}
 
     // `driveText`: what the user chose or typed ("D:"), UTF-8. True when an installer was
     // started; every refusal and failure on the way is said to the user, except those the
@@ -30,14 +29,16 @@ public:
 private:
     void Say(const std::string& cp932Text);
     // Where the disc is mounted, mounting it when it is not; nullopt after saying why not.
-    std::optional<std::string> DiscRoot(char letter);
+    std::optional<std::string> DiscRoot(GameDisc& disc);
     // The open key's value of the disc's "Autorun.inf"; nullopt when there is none.
     std::optional<std::string> ReadOpenKey(const std::string& root);
+    // The bytes of the "Autorun.inf" at `path`, found on the disc at `root`; nullopt when it
+    // cannot be read, leads off the disc or is larger than such a file ever is.
+    std::optional<std::string> ReadAutorunFile(const std::string& root, const std::string& path);
     bool StartInstaller(const std::string& root, const std::string& value);
     bool StartWindowsInstaller(const DiscInstaller& installer, const std::string& root);
 
     PlayServices& play_;
-    platform::OpticalDrives& drives_;
     platform::DesktopOpener& opener_;
 };
 

@@ -2,8 +2,8 @@
 // The installer a disc's "Autorun.inf" names, found on the disc. Its text is read like a game's
 // command line, relative to the disc's root: the program is the text inside a leading pair of
 // double quotes, or the shortest part ending at a blank that names a file on the disc; the rest
-// are its arguments. Names are matched without regard to letter case and '\' counts as '/', as
-// on the disc's own system.
+// are its arguments. Names are matched without regard to letter case, '\' counts as '/', and
+// the dots and blanks at the end of the file's name are dropped, as on the disc's own system.
 
 #include <string>
 #include <string_view>

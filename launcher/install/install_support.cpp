@@ -2,15 +2,12 @@
 
 #include "autorun_file.h"
 #include "disc_installer.h"
-#include "launcher/play/cd_prompt_sequence.h"
+#include "installer_start.h"
+#include "launcher/play/drive_disc.h"
 #include "launcher/play/start_problems.h"
-#include "platform/core/byte_source.h"
 #include "platform/core/cp932.h"
-#include "platform/core/environment.h"
+#include "platform/drives/drive_letters.h"
 #include "platform/wine/path_lookup.h"
-#include "platform/wine/pe_image.h"
-#include "platform/wine/wine_command.h"
-#include "platform/wine/wine_program.h"
 
 namespace tovi {
 namespace {
@@ -21,6 +18,10 @@ constexpr const char* kMountFailed = "ディスクをマウントできません
 constexpr const char* kAutorunUnreadable = "[Autorun.inf]ファイルを読み込めませんでした．";
 constexpr const char* kInstallerMissing = "【 %s 】 がディスクに見つかりません．";
 constexpr const char* kInstallerOutside = "【 %s 】 はディスクの外を指しているため起動できません．";
+constexpr const char* kInstallerNotPermitted =
+    "【 %s 】 は実行を許可されていないため起動できません．";
+// An "Autorun.inf" is a few lines; a file far beyond that is no such file.
+constexpr std::uint64_t kMaxAutorunBytes = 1024 * 1024;
 constexpr const char* kInstallerFailed =
     "申し訳ございません.\nインストーラの起動に失敗しました.\n　　　　<m(__)m>";
 
@@ -30,28 +31,18 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-// The drive letter of a drive text: "D:", also followed by '\\' or '/'; the letter in either
-// case. 0 for any other text.
-char DriveLetterOf(std::string_view text) {
-    if (text.size() < 2 || text.size() > 3 || text[1] != ':') return 0;
-    if (text.size() == 3 && text[2] != '\\' && text[2] != '/') return 0;
-    char letter = text[0];
-    bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-    return isLetter ? letter : 0;
-}
-
 }  // namespace
 
 bool InstallSupport::Run(std::string_view driveText) {
-    char letter = DriveLetterOf(driveText);
-    if (!letter || !drives_.IsOpticalDrive(letter)) {
+    auto letter = platform::ParseDriveText(driveText);
+    if (!letter || !play_.drives.IsOpticalDrive(*letter)) {
         Say(platform::Cp932(kWrongDrive));
         return false;
     }
-    CdDrive drive(play_.cd, play_.env.prompter, play_.sleeper, play_.busy);
+    DriveDisc disc(play_, *letter);
     // Cancelled with the tray left open, or stopped at the disc check: nothing more to say.
-    if (!RunInsertPrompt(drive, play_.cdPrompt, letter)) return false;
-    auto root = DiscRoot(letter);
+    if (!disc.Insert()) return false;
+    auto root = DiscRoot(disc);
     if (!root) return false;
     auto value = ReadOpenKey(*root);
     return value && StartInstaller(*root, *value);
@@ -59,8 +50,8 @@ bool InstallSupport::Run(std::string_view driveText) {
 
 void InstallSupport::Say(const std::string& cp932Text) { play_.env.prompter.Show(cp932Text); }
 
-std::optional<std::string> InstallSupport::DiscRoot(char letter) {
-    platform::DiscMount mount = drives_.MountDisc(letter);
+std::optional<std::string> InstallSupport::DiscRoot(GameDisc& disc) {
+    platform::DiscMount mount = disc.Mount();
     switch (mount.failure) {
         case platform::DiscMount::Failure::None:
             return mount.mountPoint;
@@ -77,15 +68,24 @@ std::optional<std::string> InstallSupport::DiscRoot(char letter) {
 std::optional<std::string> InstallSupport::ReadOpenKey(const std::string& root) {
     auto found = platform::FindPathIgnoringCase(root, "Autorun.inf");
     if (found.status != platform::LookupStatus::Found) return std::nullopt;
-    // Only a regular file is opened: anything else on a disc could block the read.
-    auto& files = play_.env.files;
-    auto bytes =
-        files.Kind(found.path) == platform::FileKind::File ? files.Read(found.path) : std::nullopt;
+    auto bytes = ReadAutorunFile(root, found.path);
     if (!bytes) {
         Say(platform::Cp932(kAutorunUnreadable));
         return std::nullopt;
     }
     return FindOpenValue(*bytes);
+}
+
+std::optional<std::string> InstallSupport::ReadAutorunFile(const std::string& root,
+                                                           const std::string& path) {
+    // A link is followed only while it stays on the disc, and only a regular file is opened:
+    // anything else on a disc could block the read.
+    auto& files = play_.env.files;
+    if (!platform::LiesWithin(root, path) || files.Kind(path) != platform::FileKind::File)
+        return std::nullopt;
+    auto source = files.OpenBytes(path);
+    if (!source || source->Size() > kMaxAutorunBytes) return std::nullopt;
+    return source->Read(0, static_cast<std::size_t>(source->Size()));
 }
 
 bool InstallSupport::StartInstaller(const std::string& root, const std::string& value) {
@@ -95,16 +95,21 @@ bool InstallSupport::StartInstaller(const std::string& root, const std::string& 
         Say(platform::Cp932Sub(missing ? kInstallerMissing : kInstallerOutside, Trimmed(value)));
         return false;
     }
-    // A Windows installer, the usual one on a game's disc, starts through Wine: the desktop's
-    // open rarely runs one.
-    if (platform::IsWindowsProgramFile(installer.path))
-        return StartWindowsInstaller(installer, root);
+    InstallerStart start = PlanInstallerStart(play_.env.files, installer, root);
     bool started = false;
-    if (installer.arguments.empty()) {
-        started = opener_.OpenIn(installer.path, root);
-    } else {
-        // The desktop's open passes no arguments: the installer starts as a process of its own.
-        started = play_.processes.Start({installer.path, installer.arguments, root}) != nullptr;
+    switch (start.way) {
+        case InstallerStart::Way::Wine:
+            // The usual installer on a game's disc: the desktop's open rarely runs one.
+            return StartWindowsInstaller(installer, root);
+        case InstallerStart::Way::NotPermitted:
+            Say(platform::Cp932Sub(kInstallerNotPermitted, Trimmed(value)));
+            return false;
+        case InstallerStart::Way::Process:
+            started = play_.processes.Start(start.command) != nullptr;
+            break;
+        case InstallerStart::Way::Desktop:
+            started = opener_.OpenIn(installer.path, root);
+            break;
     }
     if (!started) Say(platform::Cp932(kInstallerFailed));
     return started;
@@ -112,27 +117,16 @@ bool InstallSupport::StartInstaller(const std::string& root, const std::string& 
 
 bool InstallSupport::StartWindowsInstaller(const DiscInstaller& installer,
                                            const std::string& root) {
-    auto environment = platform::Environment::OfProcess();
-    auto machine = platform::FileBytes(installer.path);
-    auto image = platform::ReadPeImage(machine);
-    platform::WineProgram program{installer.path, installer.arguments,
-                                  image ? image->machine : platform::Machine::Other};
-    platform::WineCommand wine = platform::WineCommandFor(program, environment);
-    if (wine.status != platform::WineCommand::Status::Ready) {
-        using Wine = platform::WineCommand::Status;
-        platform::StartProblem problem =
-            wine.status == Wine::NoWine32   ? platform::StartProblem::NoWine32
-            : wine.status == Wine::NoWine64 ? platform::StartProblem::NoWine64
-                                            : platform::StartProblem::NoWine;
-        Say(StartProblemText(platform::ProgramResolution::Fails(problem, true),
-                             platform::Utf8ToCp932(installer.path).value_or("")));
+    // The installer runs with the disc's root as its working folder.
+    platform::ProgramResolution wine =
+        play_.programs.ResolveWindowsFile(installer.path, installer.arguments, root);
+    if (!wine.command) {
+        Say(StartProblemText(wine, platform::Utf8ToCp932(installer.path).value_or("")));
         return false;
     }
-    // The installer runs with the disc's root as its working folder.
-    wine.command.folder = root;
     platform::StartOptions options;
-    for (auto& [name, value] : wine.environment) options.environment.push_back({name, value});
-    if (play_.processes.Start(wine.command, options)) return true;
+    options.environment = wine.environment;
+    if (play_.processes.Start(*wine.command, options)) return true;
     Say(platform::Cp932(kInstallerFailed));
     return false;
 }

@@ -1,0 +1,98 @@
+#include "program_resolver.h"
+
+#include "platform/core/cp932.h"
+#include "platform/core/paths.h"
+#include "platform/wine/pe_image.h"
+#include "platform/wine/wine_command.h"
+#include "platform/wine/wine_prefix.h"
+
+namespace tovi::platform {
+namespace {
+
+// The system would read a path holding a NUL byte only up to it: another file.
+bool NamesNoFile(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+ProgramResolution ResolutionOf(const WineCommand& wine) {
+    auto fails = [](StartProblem problem, char letter = 0) {
+        return ProgramResolution::Fails(problem, true, letter);
+    };
+    // The program is there, only Wine cannot start it now.
+    auto found = [&](StartProblem problem) {
+        ProgramResolution r = fails(problem);
+        r.file = wine.file;
+        return r;
+    };
+    using Wine = WineCommand::Status;
+    switch (wine.status) {
+        case Wine::Ready: {
+            ProgramResolution ready = ProgramResolution::Starts(wine.command, wine.file);
+            ready.windows = true;
+            for (auto& [name, value] : wine.environment) ready.environment.push_back({name, value});
+            return ready;
+        }
+        case Wine::NoWine:
+            return found(StartProblem::NoWine);
+        case Wine::NoWine32:
+            return found(StartProblem::NoWine32);
+        case Wine::NoWine64:
+            return found(StartProblem::NoWine64);
+        case Wine::NoDriveLink:
+            return fails(StartProblem::NoDriveLink, wine.driveLetter);
+        case Wine::LeavesDrive:
+            return fails(StartProblem::LeavesDrive);
+        case Wine::Missing:
+            return fails(StartProblem::WindowsFileMissing);
+        case Wine::NotWindows:
+            break;
+    }
+    return ProgramResolution::Fails(StartProblem::NoProgram, false);
+}
+
+}  // namespace
+
+ProgramResolver::ProgramResolver(FileSystem& files, const Environment& environment,
+                                 std::string programFolder)
+    : files_(files), environment_(environment), programFolder_(std::move(programFolder)) {
+    while (programFolder_.size() > 1 && programFolder_.back() == '/') programFolder_.pop_back();
+}
+
+std::optional<std::string> ProgramResolver::WinePrefix() const {
+    return platform::WinePrefix(environment_);
+}
+
+std::string ProgramResolver::Absolute(const std::string& path) const {
+    if (!path.empty() && path.front() == '/') return path;
+    return programFolder_ + (programFolder_.ends_with('/') ? "" : "/") + path;
+}
+
+ProgramResolution ProgramResolver::Resolve(const std::string& cp932Text) const {
+    WineCommand wine = WineCommandFor(files_, cp932Text, programFolder_, environment_);
+    if (wine.status != WineCommand::Status::NotWindows) return ResolutionOf(wine);
+    // Converted once: the command line, its program and folder are in the file system's form
+    // from here on, joined to the program folder as the system names it.
+    auto text = Cp932ToUtf8(cp932Text);
+    auto isProgram = [this](const std::string& candidate) {
+        std::string path = Absolute(candidate);
+        return !NamesNoFile(path) && files_.CanExecute(path);
+    };
+    auto command = text ? SplitCommandLine(*text, isProgram) : std::nullopt;
+    if (!command || NamesNoFile(command->program))
+        return ProgramResolution::Fails(StartProblem::NoProgram, false);
+    command->program = Absolute(command->program);
+    command->folder = FolderPart(command->program);
+    std::string file = command->program;
+    return ProgramResolution::Starts(std::move(*command), std::move(file));
+}
+
+ProgramResolution ProgramResolver::ResolveWindowsFile(const std::string& path,
+                                                      const std::vector<std::string>& arguments,
+                                                      const std::string& folder) const {
+    auto bytes = files_.OpenBytes(path);
+    auto image = bytes ? ReadPeImage(*bytes) : std::nullopt;
+    WineProgram program{path, arguments, image ? image->machine : Machine::Other};
+    ProgramResolution resolution = ResolutionOf(WineCommandFor(program, environment_));
+    if (resolution.command) resolution.command->folder = folder;
+    return resolution;
+}
+
+}  // namespace tovi::platform
