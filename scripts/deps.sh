@@ -11,6 +11,10 @@ packages=(
     # clang with its sanitizer and fuzzer runtimes, and llvm-symbolizer for their reports
     clang libclang-rt-14-dev llvm
     librsvg2-bin desktop-file-utils libglib2.0-bin
+    # CD games played from their disc images without root, where udisks cannot mount them
+    fuseiso
+    # the tests' own CD images
+    genisoimage
 )
 # Optional: Wine, which plays Windows games (64-bit ones: Debian's wine32:i386 for 32-bit games
 # needs the i386 architecture, which the scripts do not add), and the MinGW cross compiler that

@@ -25,9 +25,10 @@ struct ToolRun {
 };
 
 // Runs `program` (a path) with `arguments`, the launcher's environment and no input, and waits
-// at most `limit` for it to end.
+// at most `limit` for it to end. `settings` ("NAME=value") are set in the tool's environment on
+// top of the launcher's, so that a tool whose output is read speaks in the C locale.
 ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments,
-                std::chrono::milliseconds limit);
+                std::chrono::milliseconds limit, const std::vector<std::string>& settings = {});
 
 // The path of the executable `name` in a folder of PATH; only absolute folders are searched, so
 // the current folder never supplies a tool.

@@ -80,10 +80,26 @@ bool MakePipe(UniqueFd& readEnd, UniqueFd& writeEnd) {
     return ::fcntl(fds[0], F_SETFL, O_NONBLOCK) == 0;
 }
 
+// The launcher's environment with `settings` in place of the variables of the same names.
+std::vector<std::string> ToolEnvironment(const std::vector<std::string>& settings) {
+    std::vector<std::string> entries;
+    auto named = [](const std::string& setting, const char* entry) {
+        std::size_t equals = setting.find('=');
+        return equals != std::string::npos && std::string_view(entry).substr(0, equals + 1) ==
+                                                  std::string_view(setting).substr(0, equals + 1);
+    };
+    for (char** entry = environ; *entry; ++entry)
+        if (std::none_of(settings.begin(), settings.end(),
+                         [&](const std::string& s) { return named(s, *entry); }))
+            entries.emplace_back(*entry);
+    entries.insert(entries.end(), settings.begin(), settings.end());
+    return entries;
+}
+
 }  // namespace
 
 ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments,
-                std::chrono::milliseconds limit) {
+                std::chrono::milliseconds limit, const std::vector<std::string>& settings) {
     using Clock = std::chrono::steady_clock;
     ToolRun run;
     UniqueFd out, outWrite, err, errWrite;
@@ -94,9 +110,18 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& argu
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    char** environment = environ;
+    std::vector<std::string> entries;
+    std::vector<char*> envp;
+    if (!settings.empty()) {
+        entries = ToolEnvironment(settings);
+        for (auto& e : entries) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        environment = envp.data();
+    }
     pid_t pid = 0;
     if (!spawn.ok || ::posix_spawn(&pid, program.c_str(), &spawn.actions, &spawn.attr, argv.data(),
-                                   environ) != 0)
+                                   environment) != 0)
         return run;
     outWrite.Reset();
     errWrite.Reset();

@@ -5,20 +5,11 @@
 
 #include <set>
 
+#include "disc_links_record.h"
 #include "platform/core/ascii.h"
-#include "platform/core/file_system.h"
 
 namespace tovi::platform {
 namespace {
-constexpr const char* kOurLinks = "/tovi-disc-links";
-
-std::set<char> OurLetters(const std::string& prefix) {
-    LinuxFileSystem files;
-    std::set<char> letters;
-    for (char c : files.ReadNoFollow(prefix + kOurLinks).value_or(""))
-        if (c >= 'a' && c <= 'z') letters.insert(c);
-    return letters;
-}
 
 bool IsLink(const std::string& path) {
     struct stat st {};
@@ -51,14 +42,16 @@ DiscLink LinkDiscDrive(const std::string& prefix, char letter, const std::string
         return DiscLink::NotLinked;
     std::string folder = prefix + "/dosdevices";
     std::string drive = folder + "/" + lower + ":";
-    std::set<char> ours = OurLetters(prefix);
+    // A record that cannot be read is taken for none, as earlier builds took it.
+    DiscLinksRecord record = ReadDiscLinks(prefix).value_or(DiscLinksRecord{});
+    std::set<char>& ours = record.ourLetters;
+    // A letter lent to a disc image is not the drive's until it is given back.
+    if (record.Lent(lower)) return DiscLink::UsersOwn;
     if (Exists(drive) && !ours.count(lower)) return DiscLink::UsersOwn;
     if (!ours.count(lower)) {
         // Noted before the link is made, so a link of ours is never taken for the user's.
         ours.insert(lower);
-        std::string list(ours.begin(), ours.end());
-        LinuxFileSystem files;
-        if (!files.Replace(prefix + kOurLinks, list + "\n")) return DiscLink::NotLinked;
+        if (!WriteDiscLinks(prefix, record)) return DiscLink::NotLinked;
     }
     if (!PointLink(drive, mountPoint)) return DiscLink::NotLinked;
     PointLink(drive + ":", device);  // the device, for what reads the disc raw

@@ -4,7 +4,8 @@
 // The launcher makes such a link when the prefix has none for the letter, and moves a link it
 // made to the current disc's mount point (desktops mount each disc under its own label). A link
 // the user made is never changed. The letters whose links the launcher made are listed in the
-// prefix's file "tovi-disc-links".
+// prefix's file "tovi-disc-links" (disc_links_record.h), which also notes the letters lent to a
+// disc image for a play (wine_lent_letter.h): such a letter is left alone here.
 
 #include <string>
 

@@ -4,11 +4,14 @@
 // in its own folder, and its own icon on its button.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QImage>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/core/clock.h"
+#include "platform/core/tool_runner.h"
 #include "platform/qt/qt_icon_source.h"
 #include "registration_fixture.h"
 #include "tests/support/wine_test_prefix.h"
@@ -19,24 +22,32 @@ namespace fs = std::filesystem;
 
 class WineGame : public Registration {
 protected:
+    static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
     void SetUp() override {
         Registration::SetUp();
         if (std::string(TOVI_WINE_TEST_GAME).empty())
             GTEST_SKIP() << "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32, "
                             "binutils-mingw-w64-x86-64) was not there when the build was "
                             "configured: there is no Windows program to play";
-        if (!prefix_.Unavailable().empty()) GTEST_SKIP() << prefix_.Unavailable();
-        // The variables the prefix set, as the play sees them.
+        if (!platform::FindOnPath("wine"))
+            GTEST_SKIP() << "Wine is not installed (Debian: wine wine64), so no Windows game "
+                            "can be played here";
+        setenv("WINEPREFIX", Prefix().c_str(), 1);
+        setenv("WINEDEBUG", "-all", 1);
+        std::string failed = MakeWineTestPrefix(Prefix());
+        if (!failed.empty()) GTEST_SKIP() << failed;
         environment = platform::Environment::OfProcess();
         fs::create_directories(GameFolder());
         fs::copy_file(TOVI_WINE_TEST_GAME, GameFolder() + "/game.exe",
                       fs::copy_options::overwrite_existing);
         fs::remove(GameFolder() + "/game-arg.txt");
     }
-    static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
+    void TearDown() override {
+        Registration::TearDown();
+        unsetenv("WINEPREFIX");
+        unsetenv("WINEDEBUG");
+    }
     static std::string GameFolder() { return Prefix() + "/drive_c/Tovi Test"; }
-
-    WineTestPrefix prefix_{Prefix()};
 };
 
 TEST_F(WineGame, ARegisteredWindowsGamePlaysUnderWineAndShowsItsOwnIcon) {

@@ -1,6 +1,6 @@
-// A Windows game's own small launcher under the real Wine: it starts the game (which runs two
-// seconds) and exits at once. The play lasts until the game has ended, not until its launcher
-// did, and not until Wine's own server and services, which outlive it, have.
+// A Windows game's own small launcher under the real Wine, in the suite's prefix: it starts the
+// game (which runs two seconds) and exits at once. The play lasts until the game has ended, not
+// until its launcher did, and not until Wine's own server and services, which outlive it, have.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -58,7 +58,13 @@ protected:
             GTEST_SKIP() << "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32, "
                             "binutils-mingw-w64-x86-64) was not there when the build was "
                             "configured: there is no Windows program to play";
-        if (!prefix_.Unavailable().empty()) GTEST_SKIP() << prefix_.Unavailable();
+        if (!platform::FindOnPath("wine"))
+            GTEST_SKIP() << "Wine is not installed (Debian: wine wine64), so no Windows game "
+                            "can be played here";
+        setenv("WINEPREFIX", Prefix().c_str(), 1);
+        setenv("WINEDEBUG", "-all", 1);
+        std::string failed = MakeWineTestPrefix(Prefix());
+        if (!failed.empty()) GTEST_SKIP() << failed;
         fs::create_directories(GameFolder());
         for (const char* program : {TOVI_WINE_TEST_GAME, TOVI_WINE_TEST_LAUNCHER})
             fs::copy_file(program, GameFolder() + "/" + fs::path(program).filename().string(),
@@ -87,8 +93,11 @@ protected:
         if (auto server = platform::FindOnPath("wineserver"))
             platform::RunTool(*server, {"-k"}, std::chrono::seconds(30));
         unsetenv("WINESERVER");
+        unsetenv("WINEPREFIX");
+        unsetenv("WINEDEBUG");
     }
-    std::string GameFolder() const { return prefix_.Path() + "/drive_c/Tovi Play Test"; }
+    static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
+    static std::string GameFolder() { return Prefix() + "/drive_c/Tovi Play Test"; }
     // Seconds since the game wrote its last file, as it ended.
     double SinceTheGameEnded() const {
         struct stat st {};
@@ -103,7 +112,6 @@ protected:
                                          : -1;
     }
 
-    WineTestPrefix prefix_{TOVI_WINE_TEST_PREFIX};
     FakeStillPlaying stillPlaying;
     platform::SystemClock clock;
     platform::Services real{env.files, env.prompter, env.icons, clock};

@@ -1,0 +1,65 @@
+// The label and serial number of a CD image, in each layout the image formats hold its sectors.
+
+#include "platform/discs/disc_volume.h"
+
+#include <gtest/gtest.h>
+
+#include "disc_image_maker.h"
+#include "tests/support/temp_folder.h"
+
+namespace tovi::platform {
+namespace {
+
+std::optional<DiscVolume> VolumeOf(const std::string& path) {
+    FileBytes bytes(path);
+    return bytes.IsOpen() ? ReadDiscVolume(bytes) : std::nullopt;
+}
+
+class DiscVolumes : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string failed = test::MakeIsoImage(Iso(), "STAR_QUEST", {{"README.TXT", "disc"}});
+        if (!failed.empty()) GTEST_SKIP() << failed;
+    }
+    std::string Iso() const { return folder / "star.iso"; }
+    test::TempFolder folder;
+};
+
+TEST_F(DiscVolumes, EveryLayoutGivesTheSameLabelAndSerialAndOnlyTheIsoFileIsCooked) {
+    auto iso = VolumeOf(Iso());
+    ASSERT_TRUE(iso);
+    EXPECT_TRUE(iso->cooked);
+    EXPECT_EQ(iso->label, "STAR_QUEST");
+    EXPECT_NE(iso->serial, 0u);
+
+    test::WriteRawImage(Iso(), folder / "star.bin");
+    test::WriteWithPause(Iso(), folder / "star.nrg", 150 * 2048);
+    for (const char* other : {"star.bin", "star.nrg"}) {
+        auto volume = VolumeOf(folder / other);
+        ASSERT_TRUE(volume) << other;
+        EXPECT_FALSE(volume->cooked) << other;
+        EXPECT_EQ(volume->label, "STAR_QUEST") << other;
+        EXPECT_EQ(volume->serial, iso->serial) << other;
+    }
+}
+
+TEST_F(DiscVolumes, AJolietLabelIsTakenOverThePrimaryOneAsWindowsDoes) {
+    ASSERT_EQ(test::MakeIsoImage(folder / "jp.iso", "星の冒険", {{"readme.txt", "x"}}, true), "");
+    auto volume = VolumeOf(folder / "jp.iso");
+    ASSERT_TRUE(volume);
+    EXPECT_EQ(volume->label, "星の冒険");
+    // The serial is the sums of the descriptor the label came from: another disc, another one.
+    EXPECT_NE(volume->serial, VolumeOf(Iso())->serial);
+}
+
+TEST_F(DiscVolumes, AFileWithoutAVolumeIsNoCd) {
+    test::WriteFile(folder / "zeros.iso", std::string(40 * 2048, '\0'));
+    test::WriteFile(folder / "short.iso", "CD001");
+    std::string cut = test::ReadFile(Iso()).substr(0, 16 * 2048 + 100);
+    test::WriteFile(folder / "cut.iso", cut);
+    for (const char* name : {"zeros.iso", "short.iso", "cut.iso"})
+        EXPECT_FALSE(VolumeOf(folder / name)) << name;
+}
+
+}  // namespace
+}  // namespace tovi::platform
