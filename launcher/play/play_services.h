@@ -5,13 +5,13 @@
 // its program.
 
 #include "cd_prompt.h"
-#include "still_playing_prompt.h"
 #include "platform/core/busy_sign.h"
 #include "platform/core/services.h"
 #include "platform/core/sleeper.h"
 #include "platform/drives/optical_drives.h"
 #include "platform/processes/processes.h"
 #include "platform/processes/program_resolver.h"
+#include "still_playing_prompt.h"
 
 namespace tovi {
 

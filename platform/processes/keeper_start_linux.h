@@ -17,7 +17,8 @@ struct KeptGame {
     UniqueFd keeperPidfd;
     pid_t keeperPid = 0;
     std::uint64_t keeperStartTicks = 0;  // 0 when the keeper could not read it
-    UniqueFd socket;                     // the launcher's end: the keeper's word that the play goes on
+    // The launcher's end of the socket: the keeper's word that the play goes on comes on it.
+    UniqueFd socket;
     pid_t gamePid = 0;
     std::uint64_t gameStartTicks = 0;
 };

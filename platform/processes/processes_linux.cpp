@@ -106,7 +106,8 @@ bool LinuxProcesses::IsRunning(const ProcessIdentity& identity) {
 }
 
 bool LinuxProcesses::IsOwnKeeper(const ProcessIdentity& identity) {
-    struct stat running {}, ours {};
+    struct stat running {};
+    struct stat ours {};
     std::string exe = "/proc/" + std::to_string(identity.pid) + "/exe";
     return identity.pid > 0 && ::stat(exe.c_str(), &running) == 0 &&
            ::stat(keeper_.c_str(), &ours) == 0 && running.st_dev == ours.st_dev &&

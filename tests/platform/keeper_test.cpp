@@ -156,8 +156,7 @@ TEST_F(KeeperTest, AKeeperGivenStrayDescriptorsClosesEveryOneButItsOwn) {
     std::vector<char*> argv{keeperPath.data(), const_cast<char*>(""), command.folder.data(),
                             command.program.data(), nullptr};
     pid_t keeper = 0;
-    ASSERT_EQ(posix_spawn(&keeper, keeperPath.c_str(), &actions, nullptr, argv.data(), environ),
-              0);
+    ASSERT_EQ(posix_spawn(&keeper, keeperPath.c_str(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(sockets[1]);
     char report[64];

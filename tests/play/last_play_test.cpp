@@ -268,7 +268,8 @@ TEST_F(Journals, AnEarlierBuildsJournalIsTakenUpAsBefore) {
     EXPECT_FALSE(Exists(Journal()));
 
     platform::ProcessIdentity ended{4321, 77, BootId()};
-    WriteFile(Journal(), JournalOf(realSlot, FormatJournalGame(ended) + Ended(ended), 1'000'000'000));
+    WriteFile(Journal(),
+              JournalOf(realSlot, FormatJournalGame(ended) + Ended(ended), 1'000'000'000));
     EXPECT_EQ(TakeUp(), GamePlay::LastPlay::None);
     ASSERT_EQ(realSlot.PlayCount(), 2);
     EXPECT_EQ(realSlot.Plays()[1].duration, (TimeSpanHms{0, 1, 1}));

@@ -55,9 +55,9 @@ TEST(PlayJournal, TheKeeperIsTheProcessWhoseEndCountsInWhateverOrderTheLinesCame
     EXPECT_EQ(ParseJournal(head + named + gameEnded + keeperEnded), j);
     // A quick play's keeper noted its end before the launcher named it.
     EXPECT_EQ(ParseJournal(head + keeperEnded + named), j);
-    EXPECT_EQ(ParseJournal(head + FormatJournalGame(game) + keeperEnded +
-                           FormatJournalKeeper(keeper)),
-              j);
+    EXPECT_EQ(
+        ParseJournal(head + FormatJournalGame(game) + keeperEnded + FormatJournalKeeper(keeper)),
+        j);
     // A last line without its end is never taken, though it reads as one.
     std::string cut = keeperEnded.substr(0, keeperEnded.size() - 3);
     j.end.reset();

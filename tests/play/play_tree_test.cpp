@@ -19,8 +19,8 @@ protected:
     PlayTree() { services.stillPlaying = &stillPlaying; }
     // The pid a game wrote to the file "child".
     pid_t Child() const {
-        for (int i = 0; i < 100 && (!Exists(folder / "child") || ReadFile(folder / "child").empty());
-             ++i)
+        for (int i = 0;
+             i < 100 && (!Exists(folder / "child") || ReadFile(folder / "child").empty()); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return static_cast<pid_t>(std::atoi(ReadFile(folder / "child").c_str()));
     }
@@ -65,8 +65,8 @@ TEST_F(TimedPlayTree, AChildThatDoubleForksIntoASessionOfItsOwnIsStillFollowed) 
 }
 
 TEST_F(PlayTree, AProgramWhoseChildOutlivesItBringsUpTheWindowAndItsButtonEndsThePlay) {
-    Register(Game("games/launcher", "sleep 30 >/dev/null 2>&1 &\necho $! > '" +
-                                        (folder / "child") + "'\nexit 0"));
+    Register(Game("games/launcher",
+                  "sleep 30 >/dev/null 2>&1 &\necho $! > '" + (folder / "child") + "'\nexit 0"));
     env.clock.Set(2024, 10, 27, 2, 50, 0);
     bool goesOn = false;
     stillPlaying.WhenShown([&](platform::GameProcess& play) {

@@ -1,19 +1,20 @@
 // The "プレイ続行中" window of an Auto-mode play whose program has ended while the rest of the
 // play goes on: on real widgets offscreen, with the play's processes real.
 
+#include "launcher/play/qt/still_playing_window.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <QApplication>
-#include <QObject>
 #include <QDialog>
+#include <QObject>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <thread>
 
 #include "launcher/play/qt/event_loop_process_wait.h"
-#include "launcher/play/qt/still_playing_window.h"
 #include "play_fixture.h"
 
 namespace tovi::test {
@@ -35,8 +36,8 @@ protected:
     }
     // A program that leaves `rest` running and ends at once; the pid left is in "child".
     void LeavesBehind(const std::string& rest) {
-        Register(Game("games/launcher", rest + " >/dev/null 2>&1 &\necho $! > '" +
-                                            (folder / "child") + "'\nexit 0"));
+        Register(Game("games/launcher",
+                      rest + " >/dev/null 2>&1 &\necho $! > '" + (folder / "child") + "'\nexit 0"));
     }
     pid_t Child() { return static_cast<pid_t>(std::atoi(ReadFile(folder / "child").c_str())); }
 
@@ -85,7 +86,8 @@ TEST_F(StillPlayingWindowTest, ComesUpWithoutTheFocusAndItsButtonRecordsThePlayU
     ASSERT_GT(child, 0);
     EXPECT_EQ(kill(child, 0), 0);
     kill(child, SIGKILL);
-    EXPECT_TRUE(QTest::qWaitFor([keeper] { return kill(keeper, 0) == -1 && errno == ESRCH; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([keeper] { return kill(keeper, 0) == -1 && errno == ESRCH; }, 5000));
 }
 
 TEST_F(StillPlayingWindowTest, ClosesByItselfWhenTheLastProcessOfThePlayEnds) {
