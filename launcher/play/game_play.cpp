@@ -3,6 +3,7 @@
 #include "game_disc.h"
 #include "launcher/history/play_log.h"
 #include "platform/core/cp932.h"
+#include "platform/core/paths.h"
 
 namespace tovi {
 namespace {
@@ -46,7 +47,10 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     journal.start = start.calendar;
     journal.steadyStart = start.steadyNanoseconds;
     journal.waitsForGame = slot.IsAuto();
-    bool journaled = files.Write(journalPath_, FormatJournalHead(journal));
+    // Made anew for each play: whatever has the journal's name goes first, and the journal is
+    // created as a new file, so nothing another name leads to is ever written.
+    files.Remove(journalPath_, nullptr);
+    bool journaled = files.CreateNew(journalPath_, FormatJournalHead(journal));
     platform::StartOptions options;
     options.environment = resolution.environment;
     if (journaled) options.notePath = journalPath_;
@@ -56,23 +60,40 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
         SayStartFailed();
         return false;
     }
-    if (journaled) files.Append(journalPath_, FormatJournalGame(process_->Identity()));
+    if (journaled) {
+        std::string processes = FormatJournalKeeper(process_->Identity());
+        if (process_->ProgramIdentity().pid > 0)
+            processes += FormatJournalGame(process_->ProgramIdentity());
+        files.Append(journalPath_, processes);
+    }
     gameFolder_ = folder;
     slot_ = &slot;
     site_ = site;
     return true;
 }
 
-bool GamePlay::WaitForGame() { return process_ && services_.processWait.WaitForExit(*process_); }
+bool GamePlay::WaitForGame() {
+    if (!process_) return false;
+    platform::ProcessWait& wait = services_.processWait;
+    if (StillPlayingPrompt* prompt = services_.stillPlaying) {
+        if (!wait.WaitForExitOrGoingOn(*process_)) return false;
+        if (process_->HasEnded()) return true;
+        // The program has ended and the rest of the play goes on: the user may end it.
+        return prompt->ShowUntilEnded(*process_);
+    }
+    return wait.WaitForExit(*process_);
+}
 
 int GamePlay::FinishPlay() {
     if (!slot_) return 0;
     GameSlot& slot = *slot_;
     slot_ = nullptr;
-    process_.reset();  // a game still running is neither waited for nor ended
+    // Processes of the play still running are neither waited for nor ended; their keeper is
+    // reaped when they are done.
+    if (process_) services_.processWait.LetGo(std::move(process_));
     slot.EndPlay();
     // The record is in the log (or could not be, and the user was told): the play is over.
-    services_.env.files.Remove(journalPath_, nullptr);
+    ForgetJournal();
     if (auto disc = GameDiscOf(services_, slot)) {
         // Out of the game's folder while the tray moves: a working folder on the disc would keep
         // the disc mounted and its tray shut.
@@ -81,6 +102,12 @@ int GamePlay::FinishPlay() {
     }
     services_.env.files.ChangeDirectory(gameFolder_);
     return slot.PlayCount();
+}
+
+void GamePlay::ForgetJournal() {
+    // The removal flushes the folder: a power cut must not bring back a play whose record is in
+    // the log.
+    services_.env.files.Remove(journalPath_, nullptr);
 }
 
 }  // namespace tovi

@@ -32,7 +32,9 @@ public:
     // True when the game's process was started; false when the play was refused, cancelled at
     // the CD prompt or could not start (each said to the user), and then nothing is recorded.
     bool StartPlay(GameSlot& slot, const PlaySite& site);
-    // True once the game has ended; false when the wait failed.
+    // True once the play has ended: every process of it (Wine's own not counted), or, once the
+    // program started has ended and other processes of the play go on, whenever the user ends
+    // the play in the window shown then; false when the wait failed.
     bool WaitForGame();
     // Ends the play: the slot records it, the journal goes, and a CD game's disc is asked out.
     // The slot's new play count.
@@ -73,7 +75,15 @@ private:
     // A Windows game that runs from its disc: the prefix's drive `letter` leads to it.
     void LinkDiscForWine(GameDisc& disc, char letter);
     // A damaged or foreign journal is kept beside, never read as a play.
-    void SetAside(const std::string& journal);
+    void SetAside();
+    // The journal and its bytes, read without following a link and no further than a journal
+    // can reach; nullopt when it cannot be read or is larger.
+    std::optional<std::string> ReadJournal();
+    // Removes the journal, for good.
+    void ForgetJournal();
+    // Where a play taken up from the last run leaves the launcher: the game's folder, or the
+    // program folder when the game's program is not found.
+    std::string FolderAfterResumedPlay(const GameSlot& slot);
 
     PlayServices& services_;
     std::string journalPath_;

@@ -64,7 +64,7 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
     return lines;
 }
 
-// The identity the game line holds: "<pid> <start ticks> <boot id>".
+// The identity a keeper or game line holds: "<pid> <start ticks> <boot id>".
 std::optional<platform::ProcessIdentity> Identity(std::string_view text) {
     auto first = text.find(' ');
     auto second = first == std::string_view::npos ? first : text.find(' ', first + 1);
@@ -88,9 +88,19 @@ std::string FormatJournalHead(const PlayJournal& j) {
     return out;
 }
 
+namespace {
+std::string IdentityLine(std::string_view key, const platform::ProcessIdentity& process) {
+    return std::string(key) + " " + std::to_string(process.pid) + " " +
+           std::to_string(process.startTicks) + " " + process.bootId + "\n";
+}
+}  // namespace
+
+std::string FormatJournalKeeper(const platform::ProcessIdentity& keeper) {
+    return IdentityLine("keeper", keeper);
+}
+
 std::string FormatJournalGame(const platform::ProcessIdentity& game) {
-    return "game " + std::to_string(game.pid) + " " + std::to_string(game.startTicks) + " " +
-           game.bootId + "\n";
+    return IdentityLine("game", game);
 }
 
 std::optional<PlayJournal> ParseJournal(std::string_view bytes) {
@@ -123,22 +133,35 @@ std::optional<PlayJournal> ParseJournal(std::string_view bytes) {
     if (play_log::FormatStamp(j.start) != *start) return std::nullopt;
     j.steadyStart = *steadyStart;
     j.waitsForGame = *mode == "auto";
-    std::size_t i = 8;
-    if (i < lines.size() && value(i, "game")) {
-        j.game = Identity(*value(i, "game"));
-        if (!j.game) return std::nullopt;
-        ++i;
-    }
-    // The keepers' notes: this game's first end counts; a line cut short, or the note of an
-    // earlier play's keeper, is passed over.
-    for (; i < lines.size(); ++i) {
-        std::string line(lines[i]);
-        auto note = platform::ParseKeeperNote(line + "\n");
-        if (!note) {
-            if (i + 1 == lines.size()) continue;  // the last line, written when the power went
-            return std::nullopt;
+    // The processes and the keepers' notes, in any order. A line cut short (the power went
+    // during its write) can only be the last one, without its line end, and is passed over.
+    // Even one that reads as a line may have lost its end: it is never taken.
+    std::size_t whole = lines.size() - (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
+    std::vector<platform::KeeperNote> notes;
+    for (std::size_t i = 8; i < whole; ++i) {
+        std::optional<platform::ProcessIdentity>* named = nullptr;
+        std::optional<std::string_view> text;
+        if ((text = value(i, "keeper")))
+            named = &j.keeper;
+        else if ((text = value(i, "game")))
+            named = &j.game;
+        if (named) {
+            auto identity = Identity(*text);
+            if (!identity || *named) return std::nullopt;  // damaged, or named twice
+            *named = identity;
+            continue;
         }
-        if (j.game && note->game == *j.game && !j.end) j.end = note;
+        auto note = platform::ParseKeeperNote(std::string(lines[i]) + "\n");
+        if (!note) return std::nullopt;
+        notes.push_back(*note);
+    }
+    // The first end of the journal's own process counts; those of earlier plays' keepers,
+    // which may still be running when a new play begins, are passed over.
+    for (const auto& note : notes) {
+        if (j.Ender() && note.process == *j.Ender()) {
+            j.end = note;
+            break;
+        }
     }
     return j;
 }

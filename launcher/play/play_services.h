@@ -1,7 +1,8 @@
 #pragma once
 // What a play needs of the outside world beyond the catalogue's services: the programs' lookup,
-// processes and their wait, the optical drives with the drive's pauses, the CD prompt, and the
-// busy sign shown while the drive blocks the window.
+// processes and their wait, the optical drives with the drive's pauses, the CD prompt, the busy
+// sign shown while the drive blocks the window, and the window shown while a play goes on past
+// its program.
 
 #include "cd_prompt.h"
 #include "platform/core/busy_sign.h"
@@ -10,6 +11,7 @@
 #include "platform/drives/optical_drives.h"
 #include "platform/processes/processes.h"
 #include "platform/processes/program_resolver.h"
+#include "still_playing_prompt.h"
 
 namespace tovi {
 
@@ -22,6 +24,9 @@ struct PlayServices {
     platform::Sleeper& sleeper;
     CdPrompt& cdPrompt;
     platform::BusySign& busy;
+    // Shown when an Auto-mode play's program has ended and the rest of the play goes on; none:
+    // the wait goes on until the whole play has ended.
+    StillPlayingPrompt* stillPlaying = nullptr;
 };
 
 }  // namespace tovi

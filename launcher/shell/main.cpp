@@ -7,6 +7,7 @@
 #include "launcher/play/play_services.h"
 #include "launcher/play/qt/cd_prompt_dialog.h"
 #include "launcher/play/qt/event_loop_process_wait.h"
+#include "launcher/play/qt/still_playing_window.h"
 #include "launcher/view/dialog_services.h"
 #include "platform/core/clock.h"
 #include "platform/core/environment.h"
@@ -57,6 +58,9 @@ int main(int argc, char* argv[]) {
     tovi::CdPromptOnDemand cdPrompt;
     tovi::platform::QtBusySign busy;
     tovi::PlayServices play{env, programs, processes, processWait, drives, sleeper, cdPrompt, busy};
+    // An Auto-mode play that goes on past its program can be ended by the user.
+    tovi::StillPlayingWindow stillPlaying;
+    play.stillPlaying = &stillPlaying;
 
     // The dialogs choose files, check drives and open documents with the desktop.
     tovi::platform::QtFileChooser chooser;

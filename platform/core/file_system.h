@@ -62,9 +62,10 @@ public:
     virtual bool Append(const std::string& path, std::string_view bytes) = 0;
     // Creates an empty file, or empties a regular one that exists, flushed; never through a link.
     virtual bool CreateEmpty(const std::string& path) = 0;
-    // Creates the file with these bytes, or empties and fills one that exists, without waiting
-    // for the disk (an Append flushes it). A link at the path is not followed.
-    virtual bool Write(const std::string& path, std::string_view bytes) = 0;
+    // Creates a new file with these bytes, without waiting for the disk (an Append flushes it).
+    // Fails when anything is at the path already (a file, a link, a folder), so no other file
+    // is ever written through it.
+    virtual bool CreateNew(const std::string& path, std::string_view bytes) = 0;
     // True when an existing regular file (or a link's target) can be opened for writing.
     virtual bool CanWrite(const std::string& path) = 0;
     // Replaces the file's content atomically: a temporary file in the same folder, flushed,
@@ -84,6 +85,9 @@ public:
                       std::string* reason = nullptr) = 0;
     // Removes a file; on failure *reason (when given) gets the system's reason in UTF-8.
     virtual bool Remove(const std::string& path, std::string* reason) = 0;
+    // Flushes a folder's entries to disk, so that a file created, renamed or removed in it
+    // stays so after a power loss.
+    virtual bool FlushFolder(const std::string& folder) = 0;
     virtual bool ChangeDirectory(const std::string& path) = 0;
 
     // Finding programs: the names in a folder (without "." and ".."), nullopt when it cannot
@@ -111,7 +115,7 @@ public:
     std::unique_ptr<ByteSource> OpenWritable(const std::string& path) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool CreateEmpty(const std::string& path) override;
-    bool Write(const std::string& path, std::string_view bytes) override;
+    bool CreateNew(const std::string& path, std::string_view bytes) override;
     bool CanWrite(const std::string& path) override;
     bool Replace(const std::string& path, std::string_view bytes) override;
     SaveWay Save(const std::string& path, std::string_view bytes) override;
@@ -119,6 +123,7 @@ public:
     bool Move(const std::string& from, const std::string& to,
               std::string* reason = nullptr) override;
     bool Remove(const std::string& path, std::string* reason) override;
+    bool FlushFolder(const std::string& folder) override;
     bool ChangeDirectory(const std::string& path) override;
     std::optional<std::vector<std::string>> List(const std::string& folder) override;
     bool CanExecute(const std::string& path) override;

@@ -166,11 +166,12 @@ bool LinuxFileSystem::CreateEmpty(const std::string& path) {
     return ok;
 }
 
-bool LinuxFileSystem::Write(const std::string& path, std::string_view bytes) {
-    Changeable file = OpenToChange(path, Create::Yes, false);
-    bool ok =
-        file.fd.IsOpen() && ::ftruncate(file.fd.Get(), 0) == 0 && WriteAll(file.fd.Get(), bytes);
-    return file.fd.IsOpen() && ::close(file.fd.Release()) == 0 && ok;
+bool LinuxFileSystem::CreateNew(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return false;
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.IsOpen()) return false;
+    bool ok = WriteAll(fd.Get(), bytes);
+    return ::close(fd.Release()) == 0 && ok;
 }
 
 bool LinuxFileSystem::CanWrite(const std::string& path) {
@@ -233,11 +234,16 @@ bool LinuxFileSystem::Remove(const std::string& path, std::string* reason) {
 
 void LinuxFileSystem::FlushFolderOf(const std::string& path) {
     std::string folder = FolderPart(WithoutTrailingSlashes(path));
-    if (folder.empty()) folder = ".";
-    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // A folder that cannot be opened or flushed leaves the change as durable as the system
     // makes it by itself; there is nothing better to do, and the change itself stands.
-    if (dir.IsOpen() && ::fsync(dir.Get()) == 0 && onFlushed_) onFlushed_(folder);
+    FlushFolder(folder.empty() ? "." : folder);
+}
+
+bool LinuxFileSystem::FlushFolder(const std::string& folder) {
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    bool flushed = dir.IsOpen() && ::fsync(dir.Get()) == 0;
+    if (flushed && onFlushed_) onFlushed_(folder);
+    return flushed;
 }
 
 bool LinuxFileSystem::ChangeDirectory(const std::string& path) {

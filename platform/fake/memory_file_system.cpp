@@ -110,8 +110,9 @@ bool MemoryFileSystem::Append(const std::string& path, std::string_view bytes) {
 
 bool MemoryFileSystem::CreateEmpty(const std::string& path) { return AddFile(path, {}); }
 
-bool MemoryFileSystem::Write(const std::string& path, std::string_view bytes) {
-    return AddFile(path, std::string(bytes));
+bool MemoryFileSystem::CreateNew(const std::string& path, std::string_view bytes) {
+    auto key = Key(path);
+    return key && CanCreate(*key) && AddFile(path, std::string(bytes));
 }
 
 bool MemoryFileSystem::CanWrite(const std::string& path) { return FindFile(path) != nullptr; }
@@ -164,6 +165,11 @@ bool MemoryFileSystem::Remove(const std::string& path, std::string* reason) {
     }
     if (reason) *reason = std::strerror(error);
     return false;
+}
+
+bool MemoryFileSystem::FlushFolder(const std::string& folder) {
+    const Node* node = Find(folder);
+    return node && node->folder;
 }
 
 bool MemoryFileSystem::ChangeDirectory(const std::string& path) {

@@ -35,7 +35,7 @@ public:
     std::unique_ptr<ByteSource> OpenWritable(const std::string& path) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool CreateEmpty(const std::string& path) override;
-    bool Write(const std::string& path, std::string_view bytes) override;
+    bool CreateNew(const std::string& path, std::string_view bytes) override;
     bool CanWrite(const std::string& path) override;
     bool Replace(const std::string& path, std::string_view bytes) override;
     SaveWay Save(const std::string& path, std::string_view bytes) override;
@@ -43,6 +43,7 @@ public:
     bool Move(const std::string& from, const std::string& to,
               std::string* reason = nullptr) override;
     bool Remove(const std::string& path, std::string* reason) override;
+    bool FlushFolder(const std::string& folder) override;
     bool ChangeDirectory(const std::string& path) override;
     std::optional<std::vector<std::string>> List(const std::string& folder) override;
     bool CanExecute(const std::string& path) override;

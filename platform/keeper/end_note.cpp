@@ -2,9 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <string>
@@ -15,23 +13,14 @@
 namespace tovi::platform::keeper {
 namespace {
 
-// The clocks at the moment the end was seen.
-void ReadClocks(KeeperNote& note) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    note.realtimeSeconds = now.tv_sec;
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    note.monotonicNanoseconds = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 void AppendToNote(const char* path, const std::string& line) {
     if (!*path || line.empty()) return;
-    // Not created, not through a link, and no wait on a FIFO or device: only a regular file
-    // that is there is written to.
+    // Not created, not truncated, not through a link, and no wait on a FIFO or device: only a
+    // regular file that is there is written to, and only when no other name leads to it.
     int fd = ::open(path, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) {
         std::size_t done = 0;
         while (done < line.size()) {
             ssize_t n = ::write(fd, line.data() + done, line.size() - done);
@@ -55,15 +44,12 @@ void LetGoOfTheLauncher() {
     if (null > 2) ::close(null);
 }
 
-void NoteTheEnd(const ProcessIdentity& game, int pidfd, const char* notePath) {
-    pollfd ended{pidfd, POLLIN, 0};
-    while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
-    }
+void NoteTheEnd(const ProcessIdentity& keeper, const EndClocks& clocks, const char* notePath) {
     KeeperNote note;
-    ReadClocks(note);
-    ::close(pidfd);
-    note.game = game;
-    note.game.bootId = ReadBootId();
+    note.process = keeper;
+    note.process.bootId = ReadBootId();
+    note.realtimeSeconds = clocks.realtimeSeconds;
+    note.monotonicNanoseconds = clocks.monotonicNanoseconds;
     AppendToNote(notePath, FormatKeeperNote(note));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The staying keeper's part once the game runs: hold nothing of the launcher's, wait for the
-// game's end and note it.
+// The keeper's part once the game runs: hold nothing of the launcher's, and note the play's end
+// in the launcher's play journal.
 
 #include "platform/keeper_common/process_identity.h"
+#include "play_tree.h"
 
 namespace tovi::platform::keeper {
 
@@ -10,10 +11,10 @@ namespace tovi::platform::keeper {
 // launcher's folder busy nor its terminal or pipes open.
 void LetGoOfTheLauncher();
 
-// Blocks on the game's pidfd until the game has ended, reaps it, and appends the end's line to
-// the note file (the identity's boot id is read then) at `notePath` (empty: no note). Only an
-// existing regular file is written to, never through a symbolic link; a file that is gone means the
-// play needs no note.
-void NoteTheEnd(const ProcessIdentity& game, int pidfd, const char* notePath);
+// Appends the end's line for `keeper` (its boot id is read now) to the note file at `notePath`
+// (empty: no note). Only an existing regular file with one link is written to, never through a
+// symbolic link and never a file another name shares; a file that is gone means the play needs
+// no note.
+void NoteTheEnd(const ProcessIdentity& keeper, const EndClocks& clocks, const char* notePath);
 
 }  // namespace tovi::platform::keeper

@@ -40,16 +40,16 @@ bool IsBootId(std::string_view text) {
 }
 
 std::string FormatKeeperNote(const KeeperNote& note) {
-    if (note.game.pid < 1 || note.realtimeSeconds < 0 || note.monotonicNanoseconds < 0 ||
-        !IsBootId(note.game.bootId))
+    if (note.process.pid < 1 || note.realtimeSeconds < 0 || note.monotonicNanoseconds < 0 ||
+        !IsBootId(note.process.bootId))
         return {};
     std::string line(kTag);
     line += ' ';
-    AppendDecimal(line, note.game.pid);
+    AppendDecimal(line, note.process.pid);
     line += ' ';
-    AppendDecimal(line, note.game.startTicks);
+    AppendDecimal(line, note.process.startTicks);
     line += ' ';
-    line += note.game.bootId;
+    line += note.process.bootId;
     line += ' ';
     AppendDecimal(line, note.realtimeSeconds);
     line += ' ';
@@ -73,9 +73,9 @@ std::optional<KeeperNote> ParseKeeperNote(std::string_view line) {
     }
     if (count != kFieldCount || fields[0] != kTag || !IsBootId(fields[3])) return std::nullopt;
     KeeperNote note;
-    note.game.bootId = fields[3];
-    if (!ParseDecimal(fields[1], note.game.pid) || note.game.pid < 1 ||
-        !ParseDecimal(fields[2], note.game.startTicks) ||
+    note.process.bootId = fields[3];
+    if (!ParseDecimal(fields[1], note.process.pid) || note.process.pid < 1 ||
+        !ParseDecimal(fields[2], note.process.startTicks) ||
         !ParseDecimal(fields[4], note.realtimeSeconds) ||
         !ParseDecimal(fields[5], note.monotonicNanoseconds))
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
-// The line the keeper appends to the play journal when the game it keeps has ended:
+// The line the keeper appends to the play journal when the play it follows has ended:
 //   "ended <pid> <start ticks> <boot id> <realtime seconds> <monotonic nanoseconds>\n"
+// The process named is the keeper itself (a keeper of an earlier build named the game).
 // Numbers are plain decimal without sign or leading zeros; the boot id is the kernel's 36
 // lower-case characters (8-4-4-4-12 hexadecimal digits). The clocks are read when the end was
 // seen: CLOCK_REALTIME in whole seconds since the epoch and CLOCK_MONOTONIC in nanoseconds.
@@ -15,7 +16,7 @@
 namespace tovi::platform {
 
 struct KeeperNote {
-    ProcessIdentity game;
+    ProcessIdentity process;  // whose end it is
     std::int64_t realtimeSeconds = 0;
     std::int64_t monotonicNanoseconds = 0;
 

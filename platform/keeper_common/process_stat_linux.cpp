@@ -38,14 +38,19 @@ std::optional<ProcessStat> ReadProcessStat(int pid) {
     line.remove_prefix(nameEnd + 2);
     ProcessStat stat;
     stat.state = line.front();
+    // A number ending in a blank or the line's end.
+    auto number = [&line](auto& value) {
+        const char* end = line.data() + line.size();
+        auto [stop, error] = std::from_chars(line.data(), end, value);
+        return error == std::errc() && (stop == end || *stop == ' ' || *stop == '\n');
+    };
     for (int field = 3; field < 22; ++field) {
         std::size_t blank = line.find(' ');
         if (blank == std::string_view::npos) return std::nullopt;
         line.remove_prefix(blank + 1);
+        if (field == 3 && !number(stat.parentPid)) return std::nullopt;
     }
-    const char* end = line.data() + line.size();
-    auto [stop, error] = std::from_chars(line.data(), end, stat.startTicks);
-    if (error != std::errc() || (stop != end && *stop != ' ' && *stop != '\n')) return std::nullopt;
+    if (!number(stat.startTicks)) return std::nullopt;
     return stat;
 }
 

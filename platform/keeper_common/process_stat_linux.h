@@ -9,6 +9,7 @@ namespace tovi::platform {
 
 struct ProcessStat {
     char state = '?';              // field 3: 'Z' (zombie) and 'X' (dead) have ended
+    int parentPid = 0;             // field 4
     std::uint64_t startTicks = 0;  // field 22
 
     bool HasEnded() const { return state == 'Z' || state == 'X'; }

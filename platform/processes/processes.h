@@ -1,8 +1,10 @@
 #pragma once
-// Starting games. A game runs in its own session, in its own folder, never through a shell, and
-// is never a child the launcher has to reap: it is started by a small keeper process that stays
-// beside it, so a game nobody waits for leaves no zombie and keeps running after the launcher,
-// and its end is noted even when the launcher is gone by then.
+// Starting games. A game runs in its own session, in its own folder, never through a shell. It
+// is started by a small keeper process that stays its parent and a child subreaper, so every
+// process the game starts, however it detaches itself, stays below the keeper: the play is the
+// whole tree, and it ends when the last of its own processes has (Wine's server and services do
+// not count). The keeper then notes the end, even when the launcher is gone by then, and ends.
+// The launcher never ends or signals a game's process.
 
 #include <memory>
 #include <string>
@@ -13,15 +15,25 @@
 
 namespace tovi::platform {
 
-// A game's process, watched through a descriptor that turns readable once the game has ended.
+// A play's processes as the launcher watches them: the play as a whole, and whether it goes on
+// past the program that was started.
 class GameProcess {
 public:
     virtual ~GameProcess() = default;
-    // -1 when the game cannot be watched.
+    // Readable once the play has ended; -1 when it cannot be watched.
     virtual int WaitHandle() const = 0;
-    // True once the game has ended; never blocks.
+    // True once the play has ended; never blocks.
     virtual bool HasEnded() const = 0;
+    // The process whose end is the play's: its keeper (for a play an earlier build started, the
+    // game itself).
     virtual const ProcessIdentity& Identity() const = 0;
+    // True once the program started has ended while other processes of the play still run;
+    // never blocks. The handle turns readable when that may have changed; -1 when nothing more
+    // can be learnt of it.
+    virtual bool GoesOn() const = 0;
+    virtual int GoesOnHandle() const = 0;
+    // The program started; pid 0 when it is not known.
+    virtual const ProcessIdentity& ProgramIdentity() const = 0;
 };
 
 struct EnvironmentVariable {
@@ -35,7 +47,7 @@ struct EnvironmentVariable {
 struct StartOptions {
     // Set on top of the launcher's environment, each replacing a variable of its name.
     std::vector<EnvironmentVariable> environment;
-    // The file the game's end is appended to (see keeper_note.h), even after the launcher is
+    // The file the play's end is appended to (see keeper_note.h), even after the launcher is
     // gone; empty for none. A relative path is taken from the current folder.
     std::string notePath;
 };
@@ -55,17 +67,31 @@ public:
     // True when the process of that identity runs now: the pid is there, has not ended, started
     // at that time and on this boot.
     virtual bool IsRunning(const ProcessIdentity& identity) = 0;
-    // Watches a process of that identity that this launcher need not have started; null when it
-    // is not running.
+    // True when the process runs this program folder's own keeper (the same file).
+    virtual bool IsOwnKeeper(const ProcessIdentity& identity) = 0;
+    // Watches a play this launcher need not have started: its keeper of that identity, which
+    // must run and be this program folder's own, and the program it started (pid 0: not known).
+    // Null when the keeper does not run or is another program.
+    virtual std::unique_ptr<GameProcess> WatchPlay(const ProcessIdentity& keeper,
+                                                   const ProcessIdentity& program) = 0;
+    // Watches one process of that identity as a whole play (a game an earlier build started,
+    // whose keeper was no parent of it); null when it is not running.
     virtual std::unique_ptr<GameProcess> Watch(const ProcessIdentity& identity) = 0;
 };
 
-// Waiting for the end of a game. The window's form keeps the window live meanwhile.
+// Waiting for the end of a play. The window's form keeps the window live meanwhile.
 class ProcessWait {
 public:
     virtual ~ProcessWait() = default;
-    // True once the game has ended; false when the wait failed.
-    virtual bool WaitForExit(GameProcess& process) = 0;
+    // True once the play has ended; false when the wait failed.
+    virtual bool WaitForExit(GameProcess& play) = 0;
+    // True once the play has ended or goes on past its program, whichever is first; false when
+    // the wait failed.
+    virtual bool WaitForExitOrGoingOn(GameProcess& play) = 0;
+    // A play nobody waits for any more (ended by the user, in manual mode or with processes
+    // left behind): its keeper is reaped once it ends, so no zombie is left, and nothing of it
+    // is ever ended.
+    virtual void LetGo(std::unique_ptr<GameProcess> play) = 0;
 };
 
 class LinuxProcesses final : public Processes {
@@ -79,17 +105,26 @@ public:
     std::unique_ptr<GameProcess> Start(const CommandLine& command,
                                        const StartOptions& options) override;
     bool IsRunning(const ProcessIdentity& identity) override;
+    bool IsOwnKeeper(const ProcessIdentity& identity) override;
+    std::unique_ptr<GameProcess> WatchPlay(const ProcessIdentity& keeper,
+                                           const ProcessIdentity& program) override;
     std::unique_ptr<GameProcess> Watch(const ProcessIdentity& identity) override;
 
 private:
+    // A pidfd of the process while its identity holds; -1 when it does not run.
+    int OpenRunning(const ProcessIdentity& identity);
+
     std::string keeper_;
     std::string bootId_;  // read once: it cannot change while the launcher runs
 };
 
-// Blocks in poll() on the game alone: for tools and tests without a window.
+// Blocks in poll() on the play alone: for tools and tests without a window. A play let go is
+// reaped by a thread of its own that waits for its end.
 class PollProcessWait final : public ProcessWait {
 public:
-    bool WaitForExit(GameProcess& process) override;
+    bool WaitForExit(GameProcess& play) override;
+    bool WaitForExitOrGoingOn(GameProcess& play) override;
+    void LetGo(std::unique_ptr<GameProcess> play) override;
 };
 
 }  // namespace tovi::platform

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -86,8 +87,16 @@ std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
         kept = StartThroughKeeper(keeper_, arguments, envp.data());
     }
     if (!kept) return nullptr;
-    return std::make_unique<PidfdProcess>(kept->pidfd,
-                                          ProcessIdentity{kept->pid, kept->startTicks, bootId_});
+    if (kept->keeperStartTicks == 0) {
+        // The keeper could not read its own start: the launcher's look at its child will do.
+        if (auto stat = ReadProcessStat(kept->keeperPid)) kept->keeperStartTicks = stat->startTicks;
+    }
+    ProcessIdentity program{kept->gamePid, kept->gameStartTicks, bootId_};
+    if (kept->gameStartTicks == 0) program = ProcessIdentity{};
+    return std::make_unique<PidfdPlay>(
+        std::move(kept->keeperPidfd),
+        ProcessIdentity{kept->keeperPid, kept->keeperStartTicks, bootId_}, std::move(kept->socket),
+        GoingOnSign::KeeperWord, std::move(program));
 }
 
 bool LinuxProcesses::IsRunning(const ProcessIdentity& identity) {
@@ -96,17 +105,46 @@ bool LinuxProcesses::IsRunning(const ProcessIdentity& identity) {
     return stat && !stat->HasEnded() && stat->startTicks == identity.startTicks;
 }
 
-std::unique_ptr<GameProcess> LinuxProcesses::Watch(const ProcessIdentity& identity) {
-    if (!IsRunning(identity)) return nullptr;
+bool LinuxProcesses::IsOwnKeeper(const ProcessIdentity& identity) {
+    struct stat running {};
+    struct stat ours {};
+    std::string exe = "/proc/" + std::to_string(identity.pid) + "/exe";
+    return identity.pid > 0 && ::stat(exe.c_str(), &running) == 0 &&
+           ::stat(keeper_.c_str(), &ours) == 0 && running.st_dev == ours.st_dev &&
+           running.st_ino == ours.st_ino && IsRunning(identity);
+}
+
+int LinuxProcesses::OpenRunning(const ProcessIdentity& identity) {
+    if (!IsRunning(identity)) return -1;
     int pidfd = ::pidfd_open(identity.pid, 0);
-    if (pidfd < 0) return nullptr;
+    if (pidfd < 0) return -1;
     // The pid may have been taken by another process between the look and the open: only a
-    // pidfd opened while the identity still holds watches the game.
+    // pidfd opened while the identity still holds watches the process.
     if (!IsRunning(identity)) {
         ::close(pidfd);
-        return nullptr;
+        return -1;
     }
-    return std::make_unique<PidfdProcess>(pidfd, identity);
+    return pidfd;
+}
+
+std::unique_ptr<GameProcess> LinuxProcesses::WatchPlay(const ProcessIdentity& keeper,
+                                                       const ProcessIdentity& program) {
+    UniqueFd end(OpenRunning(keeper));
+    // Checked once the pidfd holds the keeper: a process of that identity is this keeper.
+    if (!end.IsOpen() || !IsOwnKeeper(keeper)) return nullptr;
+    // The play goes on past its program once the program has ended: it may have already, and
+    // a program not known is taken for ended.
+    UniqueFd started(program.pid > 0 ? OpenRunning(program) : -1);
+    GoingOnSign sign = started.IsOpen() ? GoingOnSign::ProgramEnd : GoingOnSign::Already;
+    return std::make_unique<PidfdPlay>(std::move(end), keeper, std::move(started), sign, program);
+}
+
+std::unique_ptr<GameProcess> LinuxProcesses::Watch(const ProcessIdentity& identity) {
+    UniqueFd end(OpenRunning(identity));
+    if (!end.IsOpen()) return nullptr;
+    // The one process is the play and its program alike.
+    return std::make_unique<PidfdPlay>(std::move(end), identity, UniqueFd(), GoingOnSign::Never,
+                                       identity);
 }
 
 }  // namespace tovi::platform

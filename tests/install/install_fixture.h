@@ -30,6 +30,11 @@ public:
         return fails_ ? nullptr : std::make_unique<Ended>();
     }
     bool IsRunning(const platform::ProcessIdentity&) override { return false; }
+    bool IsOwnKeeper(const platform::ProcessIdentity&) override { return false; }
+    std::unique_ptr<platform::GameProcess> WatchPlay(const platform::ProcessIdentity&,
+                                                     const platform::ProcessIdentity&) override {
+        return nullptr;
+    }
     std::unique_ptr<platform::GameProcess> Watch(const platform::ProcessIdentity&) override {
         return nullptr;
     }
@@ -51,6 +56,9 @@ private:
         int WaitHandle() const override { return -1; }
         bool HasEnded() const override { return true; }
         const platform::ProcessIdentity& Identity() const override { return identity; }
+        bool GoesOn() const override { return false; }
+        int GoesOnHandle() const override { return -1; }
+        const platform::ProcessIdentity& ProgramIdentity() const override { return identity; }
         platform::ProcessIdentity identity;
     };
 };

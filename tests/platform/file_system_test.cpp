@@ -173,8 +173,6 @@ TEST_F(FileSystemTest, AFileOfSeveralNamesGetsOneOfItsOwnBeforeItChangesAndTheOt
         {"appended", [](FileSystem& f, const std::string& p) { return f.Append(p, "002\n"); },
          "001\n002\n"},
         {"emptied", [](FileSystem& f, const std::string& p) { return f.CreateEmpty(p); }, ""},
-        {"written", [](FileSystem& f, const std::string& p) { return f.Write(p, "new\n"); },
-         "new\n"},
         {"replaced", [](FileSystem& f, const std::string& p) { return f.Replace(p, "new\n"); },
          "new\n"},
         {"saved",

@@ -87,6 +87,19 @@ pid_t KeeperFixture::StayingKeeper() {
     return found == 1 ? keeper : 0;
 }
 
+bool KeeperFixture::LetGoOfTheLauncher(pid_t keeper) {
+    auto letGo = [keeper] {
+        auto open = Descriptors(keeper);
+        return Link("/proc/" + std::to_string(keeper) + "/cwd") == "/" && open.count(2) &&
+               open.at(2) == "/dev/null";
+    };
+    // The keeper opens /dev/null for its standard three and closes it again right after: wait
+    // for that one to be gone too, so a count taken next is the keeper's settled state. What
+    // stays open beyond the four it keeps shows in the caller's count once this gives up.
+    Eventually([&] { return letGo() && Descriptors(keeper).size() <= 4; });
+    return letGo();
+}
+
 std::map<int, std::string> KeeperFixture::Descriptors(pid_t pid) {
     std::map<int, std::string> open;
     std::string folder = "/proc/" + std::to_string(pid) + "/fd";

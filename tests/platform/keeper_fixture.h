@@ -35,6 +35,9 @@ protected:
     static std::vector<pid_t> Children();
     // The one child named "tovi-keeper"; 0 when there is not exactly one.
     static pid_t StayingKeeper();
+    // True once the keeper works from "/" with its standard descriptors on /dev/null, which it
+    // does last of all once the game runs; waits at most five seconds.
+    static bool LetGoOfTheLauncher(pid_t keeper);
     // Descriptor number to what it refers to.
     static std::map<int, std::string> Descriptors(pid_t pid);
     static std::string Link(const std::string& path);

@@ -82,7 +82,7 @@ TEST_F(KeeperNoteFileTest, AGameOutlivesItsKilledLauncherAndItsEndIsNotedOnceWhe
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
     auto note = platform::ParseKeeperNote(line);
     ASSERT_TRUE(note) << line;
-    EXPECT_EQ(note->game, id);
+    EXPECT_EQ(note->process, id);
     EXPECT_GT(note->monotonicNanoseconds, before);
     EXPECT_LE(note->monotonicNanoseconds, MonotonicNanoseconds());
     EXPECT_GE(note->realtimeSeconds, time(nullptr) - 60);
@@ -90,7 +90,7 @@ TEST_F(KeeperNoteFileTest, AGameOutlivesItsKilledLauncherAndItsEndIsNotedOnceWhe
 }
 
 // The journal as the launcher may have left it when the game ends: only a regular file that is
-// there is written, and the keeper ends whatever it finds.
+// there and has no other name is written, and the keeper ends whatever it finds.
 TEST_F(KeeperNoteFileTest, OnlyAJournalThatIsARegularFileIsNotedAndTheKeeperNeverHangs) {
     AdoptOrphans();
     struct Case {
@@ -112,6 +112,12 @@ TEST_F(KeeperNoteFileTest, OnlyAJournalThatIsARegularFileIsNotedAndTheKeeperNeve
              ASSERT_EQ(symlink(target.c_str(), Journal().c_str()), 0);
          },
          [] {}, [&] { EXPECT_EQ(ReadFile(target), "kept\n"); }},
+        {"a hard link to another file",
+         [&] {
+             WriteFile(target, "kept\n");
+             ASSERT_EQ(link(target.c_str(), Journal().c_str()), 0);
+         },
+         [] {}, [&] { EXPECT_EQ(ReadFile(target), "kept\n"); }},
         {"a FIFO somebody reads",
          [&] {
              ASSERT_EQ(mkfifo(Journal().c_str(), 0600), 0);
@@ -130,6 +136,7 @@ TEST_F(KeeperNoteFileTest, OnlyAJournalThatIsARegularFileIsNotedAndTheKeeperNeve
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         unlink(Journal().c_str());
+        unlink(target.c_str());
         unlink((dir / "release").c_str());
         c.before();
         auto game = processes.Start(Game(UntilReleased()), Noted(Journal()));

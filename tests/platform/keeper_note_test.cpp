@@ -34,7 +34,7 @@ TEST(KeeperNote, EveryNoteReadsBackFromItsLineWithOrWithoutTheLineFeed) {
 
 TEST(KeeperNote, WhatCannotBeAValidLineIsNotWritten) {
     KeeperNote upperBoot = Note(1, 1, 1, 1);
-    upperBoot.game.bootId = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
+    upperBoot.process.bootId = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
     const KeeperNote notes[] = {Note(0, 1, 1, 1),  Note(-5, 1, 1, 1), Note(1, 1, -1, 1),
                                 Note(1, 1, 1, -1), upperBoot,         KeeperNote{{7, 1, ""}, 1, 1}};
     for (const auto& note : notes) EXPECT_EQ(FormatKeeperNote(note), "");

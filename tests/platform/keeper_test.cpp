@@ -1,13 +1,18 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "keeper_fixture.h"
 #include "platform/keeper_common/process_stat_linux.h"
+
+extern char** environ;
 
 namespace tovi::test {
 namespace {
@@ -24,27 +29,36 @@ std::string Field(pid_t pid, int number) {
     return stat.substr(at, stat.find(' ', at) - at);
 }
 
-TEST_F(KeeperTest, TheLauncherHasNoChildLeftOnceAGameRuns) {
-    auto game = processes.Start(Game("exec sleep 30"));
-    ASSERT_TRUE(game);
-    EXPECT_TRUE(Children().empty());
+TEST_F(KeeperTest, TheKeeperIsTheLaunchersOnlyChildAndTheGamesParentUntilThePlayEnds) {
+    auto play = processes.Start(Game("exec sleep 30"));
+    ASSERT_TRUE(play);
+    pid_t keeper = play->Identity().pid;
+    pid_t game = play->ProgramIdentity().pid;
+    EXPECT_EQ(Children(), std::vector<pid_t>{keeper});
+    EXPECT_EQ(Field(game, 4), std::to_string(keeper));
+    kill(game, SIGKILL);  // as the user ends the game
+    EXPECT_TRUE(platform::PollProcessWait().WaitForExit(*play));
+    play.reset();  // the keeper, ended with its play, is reaped: no zombie is left
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
-    kill(game->Identity().pid, SIGKILL);
-    EXPECT_TRUE(platform::PollProcessWait().WaitForExit(*game));
 }
 
-TEST_F(KeeperTest, AGameIsKnownByItsIdentityWhileItRunsAndNotOnceItHasEnded) {
-    AdoptOrphans();
-    auto game = processes.Start(Game("exec sleep 30"));
-    ASSERT_TRUE(game);
-    const ProcessIdentity id = game->Identity();
-    EXPECT_EQ(id.bootId, platform::ReadBootId());
-    EXPECT_EQ(Field(id.pid, 22), std::to_string(id.startTicks));
-    EXPECT_TRUE(processes.IsRunning(id));
+TEST_F(KeeperTest, APlayIsKnownByItsKeepersIdentityWhileItRunsAndNotOnceItHasEnded) {
+    auto play = processes.Start(Game("exec sleep 30"));
+    ASSERT_TRUE(play);
+    const ProcessIdentity keeper = play->Identity();
+    const ProcessIdentity game = play->ProgramIdentity();
+    EXPECT_EQ(keeper.bootId, platform::ReadBootId());
+    EXPECT_EQ(game.bootId, keeper.bootId);
+    EXPECT_EQ(Field(keeper.pid, 22), std::to_string(keeper.startTicks));
+    EXPECT_EQ(Field(game.pid, 22), std::to_string(game.startTicks));
+    EXPECT_TRUE(processes.IsRunning(keeper));
+    EXPECT_TRUE(processes.IsOwnKeeper(keeper));
+    EXPECT_TRUE(processes.IsRunning(game));
+    EXPECT_FALSE(processes.IsOwnKeeper(game));  // it runs, but another program
 
-    auto changed = [&id](auto change) {
-        ProcessIdentity other = id;
+    auto changed = [&keeper](auto change) {
+        ProcessIdentity other = keeper;
         change(other);
         return other;
     };
@@ -58,48 +72,56 @@ TEST_F(KeeperTest, AGameIsKnownByItsIdentityWhileItRunsAndNotOnceItHasEnded) {
     };
     for (const auto& other : others) {
         EXPECT_FALSE(processes.IsRunning(other)) << other.pid << " " << other.startTicks;
+        EXPECT_FALSE(processes.WatchPlay(other, game));
         EXPECT_FALSE(processes.Watch(other));
     }
+    // The game runs, but is no keeper: a journal naming it as one is never waited for.
+    EXPECT_FALSE(processes.WatchPlay(game, game));
 
-    auto watched = processes.Watch(id);
+    auto watched = processes.WatchPlay(keeper, game);
     ASSERT_TRUE(watched);
-    EXPECT_EQ(watched->Identity(), id);
+    EXPECT_EQ(watched->Identity(), keeper);
+    EXPECT_EQ(watched->ProgramIdentity(), game);
     EXPECT_FALSE(watched->HasEnded());
-    kill(id.pid, SIGKILL);
+    EXPECT_FALSE(watched->GoesOn());
+    kill(game.pid, SIGKILL);
     platform::PollProcessWait wait;
     EXPECT_TRUE(wait.WaitForExit(*watched));
-    EXPECT_TRUE(wait.WaitForExit(*game));
-    EXPECT_TRUE(game->HasEnded());
-    // Ended but not yet reaped, then gone.
-    EXPECT_EQ(Field(id.pid, 3), "Z");
-    EXPECT_FALSE(processes.IsRunning(id));
-    EXPECT_FALSE(processes.Watch(id));
-    ASSERT_EQ(waitpid(id.pid, nullptr, 0), id.pid);
-    EXPECT_FALSE(processes.IsRunning(id));
-    EXPECT_FALSE(processes.Watch(id));
+    EXPECT_TRUE(wait.WaitForExit(*play));
+    // The keeper has ended, not yet reaped, then gone.
+    EXPECT_EQ(Field(keeper.pid, 3), "Z");
+    EXPECT_FALSE(processes.IsRunning(keeper));
+    EXPECT_FALSE(processes.WatchPlay(keeper, game));
+    play.reset();
+    EXPECT_FALSE(processes.IsRunning(keeper));
+    EXPECT_FALSE(processes.WatchPlay(keeper, game));
 }
 
-TEST_F(KeeperTest, TheStayingKeeperHoldsNothingOfTheLaunchersAndTheGameOnlyTheStandardThree) {
-    AdoptOrphans();
+std::vector<std::string> Targets(const std::map<int, std::string>& open) {
+    std::vector<std::string> all;
+    for (const auto& [fd, target] : open) all.push_back(target);
+    return all;
+}
+
+bool IsSocket(const std::string& target) { return target.rfind("socket:", 0) == 0; }
+
+TEST_F(KeeperTest, TheKeeperHoldsNothingOfTheLaunchersAndTheGameOnlyTheStandardThree) {
     // A descriptor any child would inherit, as the program folder's lock is.
     int marker = open((dir / "marker").c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(marker, 3);
-    auto game = processes.Start(Game("exec sleep 30"));
-    ASSERT_TRUE(game);
-    pid_t gamePid = game->Identity().pid;
-    pid_t keeper = StayingKeeper();
-    ASSERT_GT(keeper, 0);
-    // The report's socket is let go of right after the report.
-    auto targets = [](const std::map<int, std::string>& open) {
-        std::vector<std::string> all;
-        for (const auto& [fd, target] : open) all.push_back(target);
-        std::sort(all.begin(), all.end());
-        return all;
-    };
-    const std::vector<std::string> kept{"/dev/null", "/dev/null", "/dev/null",
-                                        "anon_inode:[pidfd]"};
-    EXPECT_TRUE(Eventually([&] { return targets(Descriptors(keeper)) == kept; }))
-        << testing::PrintToString(targets(Descriptors(keeper)));
+    auto play = processes.Start(Game("exec sleep 30"));
+    ASSERT_TRUE(play);
+    pid_t gamePid = play->ProgramIdentity().pid;
+    pid_t keeper = play->Identity().pid;
+    // The standard three on /dev/null once it has let go of the launcher's, and the socket
+    // that tells the launcher the play goes on.
+    ASSERT_TRUE(LetGoOfTheLauncher(keeper));
+    auto kept = Descriptors(keeper);
+    ASSERT_EQ(kept.size(), 4u) << testing::PrintToString(Targets(kept));
+    EXPECT_EQ(kept.at(0), "/dev/null");
+    EXPECT_EQ(kept.at(1), "/dev/null");
+    EXPECT_EQ(kept.at(2), "/dev/null");
+    EXPECT_TRUE(IsSocket(kept.at(3))) << kept.at(3);
     EXPECT_EQ(Link("/proc/" + std::to_string(keeper) + "/cwd"), "/");
     EXPECT_EQ(Field(keeper, 6), std::to_string(keeper));  // a session of its own
 
@@ -114,7 +136,46 @@ TEST_F(KeeperTest, TheStayingKeeperHoldsNothingOfTheLaunchersAndTheGameOnlyTheSt
     close(marker);
 
     kill(gamePid, SIGKILL);
-    EXPECT_TRUE(EndsSoon(keeper));  // the keeper ends with its game
+    EXPECT_TRUE(EndsSoon(keeper));  // the keeper ends with its play
+}
+
+// Whoever started the launcher may have left descriptors open without close-on-exec; the
+// keeper, started here as the launcher starts it but with such a descriptor, keeps none.
+TEST_F(KeeperTest, AKeeperGivenStrayDescriptorsClosesEveryOneButItsOwn) {
+    int opened = open((dir / "stray").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int stray = fcntl(opened, F_DUPFD, 10);  // without close-on-exec
+    close(opened);
+    ASSERT_GE(stray, 10);
+    int sockets[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+    platform::CommandLine command = Game("exec sleep 30");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, sockets[1], 3);
+    std::string keeperPath = KeeperPath();
+    std::vector<char*> argv{keeperPath.data(), const_cast<char*>(""), command.folder.data(),
+                            command.program.data(), nullptr};
+    pid_t keeper = 0;
+    ASSERT_EQ(posix_spawn(&keeper, keeperPath.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(sockets[1]);
+    char report[64];
+    ASSERT_GT(recv(sockets[0], report, sizeof report, 0), 0);
+    ASSERT_TRUE(LetGoOfTheLauncher(keeper));
+    auto kept = Descriptors(keeper);
+    EXPECT_EQ(kept.size(), 4u) << testing::PrintToString(Targets(kept));
+    EXPECT_EQ(kept.count(stray), 0u);
+    EXPECT_TRUE(IsSocket(kept[3]));
+
+    pid_t game = 0;
+    std::ifstream("/proc/" + std::to_string(keeper) + "/task/" + std::to_string(keeper) +
+                  "/children") >>
+        game;
+    ASSERT_GT(game, 0);
+    kill(game, SIGKILL);
+    EXPECT_EQ(waitpid(keeper, nullptr, 0), keeper);
+    close(sockets[0]);
+    close(stray);
 }
 
 TEST_F(KeeperTest, ExtraVariablesReachTheGameOnTopOfTheLaunchersEnvironment) {

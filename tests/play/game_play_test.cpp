@@ -46,16 +46,6 @@ TEST_F(GamePlayTest, AutoModeWaitsForTheGameAndRecordsTheRealDuration) {
     EXPECT_EQ(log.substr(62), "001\n");
 }
 
-TEST_F(GamePlayTest, AutoModeRecordsAboutNothingForAGameThatHandsOverToAChild) {
-    Register(Game("games/starter", "sleep 1 >/dev/null 2>&1 &\nexit 0"));
-    ASSERT_TRUE(game.StartPlay(slot, {}));
-    auto before = Steady::now();
-    EXPECT_TRUE(game.WaitForGame());
-    EXPECT_LT(Seconds(before), 0.9);  // the child is not waited for
-    game.FinishPlay();
-    EXPECT_EQ(slot.Plays()[0].duration, (TimeSpanHms{0, 0, 0}));
-}
-
 TEST_F(GamePlayTest, TheRecordRunsFromStartToFinishAndAddsUp) {
     Register(CountingGame(), kNoDrive, 0);
     env.clock.Set(2002, 5, 3, 21, 5, 9);

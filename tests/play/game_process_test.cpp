@@ -103,15 +103,19 @@ TEST_F(GameProcessTest, AProgramTextHoldingANulByteNamesNoProgram) {
     EXPECT_FALSE(programs.Resolve(program + std::string("\0 -a", 4)).command);
 }
 
-TEST_F(GameProcessTest, ManualModeNeitherWaitsForNorLeavesAZombieOfTheGame) {
+TEST_F(GameProcessTest, ManualModeNeitherWaitsForTheGameNorLeavesAZombieOfItsKeeper) {
     Register(Game("games/quick", "touch '" + (folder / "ended") + "'"), kNoDrive, 0);
     ASSERT_TRUE(game.StartPlay(slot, {}));
+    EXPECT_EQ(game.FinishPlay(), 1);  // the user ends the play at once
     ASSERT_TRUE(AppearsSoon(folder / "ended"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    // The launcher has no child at all: neither the game nor a zombie of it.
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-    EXPECT_EQ(errno, ECHILD);
-    EXPECT_EQ(game.FinishPlay(), 1);
+    // Once the game has ended its keeper is reaped: the launcher has no child left at all.
+    bool childless = false;
+    for (int i = 0; i < 100 && !childless; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        siginfo_t info{};  // looked at, not reaped here
+        childless = waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD;
+    }
+    EXPECT_TRUE(childless);
 }
 
 TEST_F(GameProcessTest, TheGameKeepsRunningWhenTheLauncherIsKilledWithItsProcessGroup) {

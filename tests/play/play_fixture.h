@@ -31,12 +31,33 @@ public:
         if (then_) then_();
         return ended;
     }
+    bool WaitForExitOrGoingOn(platform::GameProcess& p) override {
+        return real_.WaitForExitOrGoingOn(p);
+    }
+    void LetGo(std::unique_ptr<platform::GameProcess> p) override { real_.LetGo(std::move(p)); }
     // From now on `then` runs once each wait has ended.
     void AfterEachWait(std::function<void()> then) { then_ = std::move(then); }
 
 private:
     platform::PollProcessWait real_;
     std::function<void()> then_;
+};
+
+// The window shown while a play goes on past its program: counts its showings and does what
+// the test says (ends the play as the user would, or waits for its end).
+class FakeStillPlaying final : public StillPlayingPrompt {
+public:
+    bool ShowUntilEnded(platform::GameProcess& play) override {
+        ++shown_;
+        return act_ ? act_(play) : true;
+    }
+    // What each showing does: true when the play ended (by the user or by itself).
+    void WhenShown(std::function<bool(platform::GameProcess&)> act) { act_ = std::move(act); }
+    int Shown() const { return shown_; }
+
+private:
+    int shown_ = 0;
+    std::function<bool(platform::GameProcess&)> act_;
 };
 
 // A machine with an optical drive at every letter.

@@ -41,6 +41,29 @@ TEST(PlayJournal, HeadGameAndEndReadBack) {
     EXPECT_EQ(ParseJournal(bytes + "ended 4321 98"), j);
 }
 
+TEST(PlayJournal, TheKeeperIsTheProcessWhoseEndCountsInWhateverOrderTheLinesCame) {
+    PlayJournal j = Example();
+    platform::ProcessIdentity keeper{4300, 987650, kBoot}, game{4321, 987654, kBoot};
+    j.keeper = keeper;
+    j.game = game;
+    const std::string head = FormatJournalHead(Example());
+    const std::string named = FormatJournalKeeper(keeper) + FormatJournalGame(game);
+    // The game's own end is no end of the play; the keeper's is.
+    const std::string gameEnded = Ended(4321, 987654, 1730000500, 100000000000);
+    const std::string keeperEnded = Ended(4300, 987650, 1730001000, 200000000000);
+    j.end = platform::KeeperNote{keeper, 1730001000, 200000000000};
+    EXPECT_EQ(ParseJournal(head + named + gameEnded + keeperEnded), j);
+    // A quick play's keeper noted its end before the launcher named it.
+    EXPECT_EQ(ParseJournal(head + keeperEnded + named), j);
+    EXPECT_EQ(
+        ParseJournal(head + FormatJournalGame(game) + keeperEnded + FormatJournalKeeper(keeper)),
+        j);
+    // A last line without its end is never taken, though it reads as one.
+    std::string cut = keeperEnded.substr(0, keeperEnded.size() - 3);
+    j.end.reset();
+    EXPECT_EQ(ParseJournal(head + named + cut), j);
+}
+
 TEST(PlayJournal, DamagedOrForeignJournalsAreRefused) {
     std::string good = FormatJournalHead(Example());
     auto with = [&](const std::string& from, const std::string& to) {
@@ -62,6 +85,10 @@ TEST(PlayJournal, DamagedOrForeignJournalsAreRefused) {
         good + "game 0 1 " + kBoot + "\n",
         good + "game 12 3 not-a-boot-id\n",
         good + "nonsense\n" + Ended(1, 2, 3, 4),
+        good + "nonsense\n",  // a whole line is no line cut short
+        good + "keeper 12 3 " + kBoot + "\nkeeper 12 3 " + kBoot + "\n",
+        good + "game 12 3 " + kBoot + "\ngame 13 3 " + kBoot + "\n",
+        good + "keeper 12 x " + kBoot + "\n",
     };
     for (const std::string& bytes : cases) EXPECT_EQ(ParseJournal(bytes), std::nullopt) << bytes;
 }

@@ -128,6 +128,10 @@ TEST_F(EventLoopWaitTest, AnEndedGameReturnsAtOnceAQuitEndsTheWaitAsFailed) {
     QTimer::singleShot(50, [] { QCoreApplication::exit(0); });
     EXPECT_FALSE(wait.WaitForExit(*slow));
     EXPECT_FALSE(slow->HasEnded());
+    // The quit stays pending for every later loop until the application's own loop has run;
+    // it runs once here, so the tests after this one have live loops again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 }  // namespace

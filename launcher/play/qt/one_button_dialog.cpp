@@ -7,8 +7,11 @@
 
 namespace tovi {
 
-OneButtonDialog::OneButtonDialog(const OneButtonTemplate& form, QWidget* parent)
-    : QDialog(parent), button_(new QPushButton(QString::fromUtf8(form.buttonText), this)) {
+OneButtonDialog::OneButtonDialog(const OneButtonTemplate& form, QWidget* parent,
+                                 Appearing appearing)
+    : QDialog(parent),
+      button_(new QPushButton(QString::fromUtf8(form.buttonText), this)),
+      appearing_(appearing) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
@@ -20,10 +23,13 @@ OneButtonDialog::OneButtonDialog(const OneButtonTemplate& form, QWidget* parent)
     button_->setGeometry(units.Rect(b.x(), b.y(), b.width(), b.height()));
     button_->setDefault(true);
     connect(button_, &QPushButton::clicked, this, &QDialog::accept);
+    // The window system is asked not to give it the focus when it maps.
+    if (appearing_ == Appearing::Quietly) setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void OneButtonDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (appearing_ == Appearing::Quietly) return;
     raise();
     activateWindow();
 }

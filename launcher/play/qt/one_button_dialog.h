@@ -1,6 +1,6 @@
 #pragma once
 // A small dialog of the program's kind: a fixed client size and one default push button, both
-// given in dialog units of the dialog's font, shown in front of the other windows.
+// given in dialog units of the dialog's font, shown in front of the other windows or quietly.
 
 #include <QDialog>
 #include <QRect>
@@ -18,9 +18,14 @@ struct OneButtonTemplate {
     bool closeBox;
 };
 
+// How the dialog appears: in front of the other windows with the focus, or where it opens
+// without taking the focus or rising above the window the user works in.
+enum class Appearing { InFront, Quietly };
+
 class OneButtonDialog : public QDialog {
 public:
-    OneButtonDialog(const OneButtonTemplate& form, QWidget* parent);
+    OneButtonDialog(const OneButtonTemplate& form, QWidget* parent,
+                    Appearing appearing = Appearing::InFront);
     QPushButton* Button() const { return button_; }
 
 protected:
@@ -28,6 +33,7 @@ protected:
 
 private:
     QPushButton* button_;
+    Appearing appearing_;
 };
 
 }  // namespace tovi
