@@ -1,11 +1,9 @@
-// What the user is told when a game's program text gives nothing to start, and the drive
-// letter a Windows game that runs from its disc finds it under.
+// What the user is told when a game's program text gives nothing to start.
 
 #include "start_problems.h"
 
 #include "game_play.h"
 #include "platform/core/cp932.h"
-#include "platform/wine/wine_disc_links.h"
 
 namespace tovi {
 namespace {
@@ -71,13 +69,5 @@ void GamePlay::SayStartProblem(const platform::ProgramResolution& resolution,
 }
 
 void GamePlay::SayStartFailed() { services_.env.prompter.Show(platform::Cp932(kStartFailed)); }
-
-void GamePlay::LinkDiscForWine(GameDisc& disc, char letter) {
-    auto prefix = services_.programs.WinePrefix();
-    platform::DiscMount mount = disc.Mount();
-    if (!prefix || mount.failure != platform::DiscMount::Failure::None) return;
-    // Without its letter the game tells that its disc is missing, as it would on Windows.
-    platform::LinkDiscDrive(*prefix, letter, mount.mountPoint, mount.device);
-}
 
 }  // namespace tovi

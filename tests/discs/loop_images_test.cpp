@@ -199,7 +199,9 @@ TEST_F(LoopImages, ARecordOfWhatIsNoLongerTheLaunchersTouchesNothing) {
                            "/dev/loop7",
                            folder / "runtime/tovi-discs/disc-old",
                            "boot-1",
-                           ""};
+                           "",
+                           0,
+                           {}};
     test::WriteFile(Table(), MountLine());
     struct Case {
         const char* name;
