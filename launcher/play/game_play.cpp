@@ -54,10 +54,12 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     platform::StartOptions options;
     options.environment = resolution.environment;
     if (journaled) options.notePath = journalPath_;
+    int failure = 0;
+    options.failure = &failure;
     process_ = services_.processes.Start(*command, options);
     if (!process_) {
         if (journaled) files.Remove(journalPath_, nullptr);
-        SayStartFailed();
+        SayStartFailed(command->program, failure);
         return false;
     }
     if (journaled) {

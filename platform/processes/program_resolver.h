@@ -40,6 +40,11 @@ struct ProgramResolution {
     std::string file;
     // What the start sets on top of the launcher's environment for it (Wine's variables).
     std::vector<EnvironmentVariable> environment;
+    // For NoProgram, what the user is told: the program the text most likely means (the first
+    // part that names anything, else its first word), absolute, and the system's reason it
+    // cannot start (ENOENT, EISDIR, EACCES); empty and 0 when the text names nothing at all.
+    std::string meant;
+    int error = 0;
 
     static ProgramResolution Starts(CommandLine command, std::string file) {
         ProgramResolution r;
@@ -89,6 +94,9 @@ public:
     std::string Absolute(const std::string& path) const;
 
 private:
+    // The failure of a native program text (UTF-8) that names no program.
+    ProgramResolution NoProgramIn(const std::string& text) const;
+
     FileSystem& files_;
     const Environment& environment_;
     std::string programFolder_;  // without a trailing '/', "/" for the root
