@@ -20,7 +20,7 @@ void SayFailure(platform::Prompter& prompter, const char* utf8Pattern, const std
                 const std::optional<std::string>& paths, const std::string& reason) {
     std::string text = platform::Cp932Sub(utf8Pattern, cp932Name);
     if (paths) text += "\n\n" + Shown(*paths);
-    text += "\n" + Shown(reason);
+    if (!reason.empty()) text += "\n" + Shown(reason);
     prompter.Show(text);
 }
 

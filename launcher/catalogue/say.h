@@ -13,7 +13,8 @@ namespace tovi {
 
 void Say(platform::Prompter& prompter, const char* utf8Text);
 void Say(platform::Prompter& prompter, const char* utf8Pattern, const std::string& cp932Name);
-// `paths` and `reason` are in the file system's form (UTF-8 where it holds a name CP932 cannot).
+// `paths` and `reason` are in the file system's form (UTF-8 where it holds a name CP932 cannot);
+// an empty reason (none known) adds no line.
 void SayFailure(platform::Prompter& prompter, const char* utf8Pattern, const std::string& cp932Name,
                 const std::optional<std::string>& paths, const std::string& reason);
 

@@ -71,10 +71,12 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     platform::StartOptions options;
     options.environment = resolution.environment;
     if (journaled) options.notePath = journalPath_;
+    int failure = 0;
+    options.failure = &failure;
     process_ = services_.processes.Start(*command, options);
     if (!process_) {
         if (journaled) files.Remove(journalPath_, nullptr);
-        SayStartFailed();
+        SayStartFailed(command->program, failure);
         if (disc) disc->Withdraw();
         return false;
     }

@@ -72,7 +72,8 @@ public:
 private:
     void Say(const char* utf8Pattern, const PlayJournal& journal) const;
     // "The process could not be started."
-    void SayStartFailed();
+    // `program` in the file system's form; `error` the system's error number, 0 for none known.
+    void SayStartFailed(const std::string& program, int error);
     // Tells why the program text gives nothing to start.
     void SayStartProblem(const platform::ProgramResolution& resolution, const GameSlot& slot);
     // The journal's part of TakeUpLastPlay.

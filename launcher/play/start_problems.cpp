@@ -2,7 +2,10 @@
 
 #include "start_problems.h"
 
+#include <cstring>
+
 #include "game_play.h"
+#include "launcher/catalogue/say.h"
 #include "platform/core/cp932.h"
 
 namespace tovi {
@@ -65,9 +68,17 @@ std::string StartProblemText(const platform::ProgramResolution& resolution,
 
 void GamePlay::SayStartProblem(const platform::ProgramResolution& resolution,
                                const GameSlot& slot) {
-    services_.env.prompter.Show(StartProblemText(resolution, slot.Title()));
+    if (resolution.problem == platform::StartProblem::NoProgram && !resolution.meant.empty())
+        SayStartFailed(resolution.meant, resolution.error);
+    else
+        services_.env.prompter.Show(StartProblemText(resolution, slot.Title()));
 }
 
-void GamePlay::SayStartFailed() { services_.env.prompter.Show(platform::Cp932(kStartFailed)); }
+void GamePlay::SayStartFailed(const std::string& program, int error) {
+    // The program and the system's reason below the apology, as the other failures of the file
+    // system are told: the user sees what could not start and why.
+    SayFailure(services_.env.prompter, kStartFailed, "", program,
+               error ? std::strerror(error) : "");
+}
 
 }  // namespace tovi

@@ -27,7 +27,8 @@ bool ReceiveReport(int fd, keeper::Report& report) {
 
 std::optional<KeptGame> StartThroughKeeper(const std::string& keeperPath,
                                            const std::vector<std::string>& arguments,
-                                           char* const envp[]) {
+                                           char* const envp[], int& error) {
+    error = 0;
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
     argv.push_back(const_cast<char*>(keeperPath.c_str()));
@@ -35,7 +36,10 @@ std::optional<KeptGame> StartThroughKeeper(const std::string& keeperPath,
     argv.push_back(nullptr);
 
     int sockets[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) return std::nullopt;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
     SpawnSettings settings;
     // Out of the launcher's process group and session from the start, so that nothing sent to
     // them (a terminal's interrupt, the session's end) reaches the keeper or the play.
@@ -43,16 +47,22 @@ std::optional<KeptGame> StartThroughKeeper(const std::string& keeperPath,
     settings.Pass(sockets[1], keeper::kReportDescriptor);
     settings.CloseFrom(keeper::kReportDescriptor + 1);
     pid_t pid = 0;
-    bool spawned = settings.Spawn(pid, keeperPath.c_str(), argv.data(), envp) == 0;
+    int spawnError = settings.Spawn(pid, keeperPath.c_str(), argv.data(), envp);
     ::close(sockets[1]);
     KeptGame kept;
     kept.socket.Reset(sockets[0]);
-    if (!spawned) return std::nullopt;
+    if (spawnError != 0) {
+        error = spawnError;
+        return std::nullopt;
+    }
     // The keeper is this process's child and unreaped: its pid names it alone.
     kept.keeperPidfd.Reset(::pidfd_open(pid, 0));
     keeper::Report report;
     // Once the keeper is gone without a word, the socket reads its end at once.
-    if (!ReceiveReport(kept.socket.Get(), report) || report.error != 0 || report.gamePid < 1) {
+    bool reported = ReceiveReport(kept.socket.Get(), report);
+    if (!reported || report.error != 0 || report.gamePid < 1) {
+        // The keeper's word is why the game did not start (its spawn's error number).
+        if (reported) error = report.error;
         // It could not start the game and ends at once.
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }

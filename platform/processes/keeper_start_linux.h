@@ -25,10 +25,11 @@ struct KeptGame {
 
 // Has the keeper at `keeperPath` start the game with `arguments` (the keeper's own, as the
 // protocol lays them out) and the environment `envp`. nullopt when the keeper or the game
-// could not be started; such a keeper has ended and been reaped. Otherwise the keeper stays this
-// launcher's child until the play has ended; whoever holds its pidfd reaps it then.
+// could not be started, with the system's error number in *error (0 when none is known); such a
+// keeper has ended and been reaped. Otherwise the keeper stays this launcher's child until the
+// play has ended; whoever holds its pidfd reaps it then.
 std::optional<KeptGame> StartThroughKeeper(const std::string& keeperPath,
                                            const std::vector<std::string>& arguments,
-                                           char* const envp[]);
+                                           char* const envp[], int& error);
 
 }  // namespace tovi::platform

@@ -51,6 +51,9 @@ struct StartOptions {
     // The file the play's end is appended to (see keeper_note.h), even after the launcher is
     // gone; empty for none. A relative path is taken from the current folder.
     std::string notePath;
+    // Where a start that fails leaves the system's error number, for the user to be told why;
+    // 0 when no reason is known. None: not asked.
+    int* failure = nullptr;
 };
 
 class Processes {

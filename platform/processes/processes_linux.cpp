@@ -76,17 +76,21 @@ std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
 
     const std::vector<EnvironmentVariable>& variables = options.environment;
     std::optional<KeptGame> kept;
+    int error = 0;
     if (variables.empty()) {
-        kept = StartThroughKeeper(keeper_, arguments, environ);
+        kept = StartThroughKeeper(keeper_, arguments, environ, error);
     } else {
         auto entries = GameEnvironment(variables);
         if (!entries) return nullptr;
         std::vector<char*> envp;
         for (auto& e : *entries) envp.push_back(e.data());
         envp.push_back(nullptr);
-        kept = StartThroughKeeper(keeper_, arguments, envp.data());
+        kept = StartThroughKeeper(keeper_, arguments, envp.data(), error);
     }
-    if (!kept) return nullptr;
+    if (!kept) {
+        if (options.failure) *options.failure = error;
+        return nullptr;
+    }
     if (kept->keeperStartTicks == 0) {
         // The keeper could not read its own start: the launcher's look at its child will do.
         if (auto stat = ReadProcessStat(kept->keeperPid)) kept->keeperStartTicks = stat->startTicks;

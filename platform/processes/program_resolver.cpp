@@ -1,5 +1,7 @@
 #include "program_resolver.h"
 
+#include <cerrno>
+
 #include "platform/core/cp932.h"
 #include "platform/core/game_settings.h"
 #include "platform/core/paths.h"
@@ -113,17 +115,42 @@ ProgramResolution ProgramResolver::ResolveProgram(const std::string& cp932Text,
         return !NamesNoFile(path) && files_.CanExecute(path);
     };
     auto command = text ? SplitCommandLine(*text, isProgram) : std::nullopt;
-    auto fails = [&] {
-        ProgramResolution r = ProgramResolution::Fails(StartProblem::NoProgram, false);
+    if (!command || NamesNoFile(command->program)) {
+        ProgramResolution r = NoProgramIn(text.value_or(""));
         r.winePrefix = wine.prefix;
         return r;
-    };
-    if (!command || NamesNoFile(command->program)) return fails();
+    }
     command->program = Absolute(command->program);
     command->folder = FolderPart(command->program);
     std::string file = command->program;
     ProgramResolution r = ProgramResolution::Starts(std::move(*command), std::move(file));
     r.winePrefix = wine.prefix;
+    return r;
+}
+
+ProgramResolution ProgramResolver::NoProgramIn(const std::string& text) const {
+    ProgramResolution r = ProgramResolution::Fails(StartProblem::NoProgram, false);
+    auto names = [this](const std::string& candidate) {
+        std::string path = Absolute(candidate);
+        return !NamesNoFile(path) && files_.Kind(path) != FileKind::Missing;
+    };
+    auto meant = SplitCommandLine(text, names);
+    if (!meant) meant = SplitCommandLine(text, [](const std::string&) { return true; });
+    if (!meant || NamesNoFile(meant->program)) return r;
+    r.meant = Absolute(meant->program);
+    switch (files_.Kind(r.meant)) {
+        case FileKind::Missing:
+            r.error = ENOENT;
+            break;
+        case FileKind::WritableFolder:
+        case FileKind::ReadOnlyFolder:
+            r.error = EISDIR;
+            break;
+        case FileKind::File:
+        case FileKind::Other:
+            r.error = EACCES;
+            break;
+    }
     return r;
 }
 

@@ -46,6 +46,11 @@ struct ProgramResolution {
     // The Wine prefix the game's Windows path, icon and drive links are found in (the game's own
     // WINEPREFIX first); nullopt when there is none.
     std::optional<std::string> winePrefix;
+    // For NoProgram, what the user is told: the program the text most likely means (the first
+    // part that names anything, else its first word), absolute, and the system's reason it
+    // cannot start (ENOENT, EISDIR, EACCES); empty and 0 when the text names nothing at all.
+    std::string meant;
+    int error = 0;
 
     static ProgramResolution Starts(CommandLine command, std::string file) {
         ProgramResolution r;
@@ -98,6 +103,8 @@ private:
     // The program text without the game's own settings, `own`, which it is resolved under.
     ProgramResolution ResolveProgram(const std::string& cp932Text,
                                      const EnvironmentSettings& own) const;
+    // The failure of a native program text (UTF-8) that names no program.
+    ProgramResolution NoProgramIn(const std::string& text) const;
 
     FileSystem& files_;
     const Environment& environment_;

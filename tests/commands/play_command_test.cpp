@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 #include "launcher/view/title_field.h"
 #include "tests/support/window/command_harness.h"
@@ -87,9 +89,11 @@ TEST_P(FailedStart, RecordsNothingAndLeavesTheFrameAsItWas) {
     chmod((folder / "game.sh").c_str(), 0644);  // no longer a program
     OpenOneGame(GetParam());
     Click(0);
+    // Which program could not start, and the system's reason.
     EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{
-                  "申し訳ございません.\nプロセスの実行に失敗しました.\n　　　　<m(__)m>"});
+                  "申し訳ございません.\nプロセスの実行に失敗しました.\n　　　　<m(__)m>\n\n" +
+                  (folder / "game.sh") + "\n" + std::strerror(EACCES)});
     EXPECT_EQ(Statistics()[3], "  1");
     EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
     EXPECT_FALSE(window->PlayInProgress());

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "launcher/history/play_log.h"
 #include "play_fixture.h"
@@ -144,14 +146,32 @@ TEST_F(GamePlayTest, APlayWhoseLogIsGoneCountsInMemoryAndSaysSo) {
               (Texts{"申し訳ございません．\n\n【 テスト 】の履歴の記録に失敗しました."}));
 }
 
+// A start that fails says which program and why, in the system's words, below the apology.
 TEST_F(GamePlayTest, AFailedStartRecordsNothing) {
     Game("games/plain", "exit 0");
     chmod((folder / "games/plain").c_str(), 0644);
-    for (std::string path : {"games/missing", "missing", "/no/such/folder/run", "games/plain"}) {
-        Register(path);
-        EXPECT_FALSE(game.StartPlay(slot, {})) << path;
+    // Marked as a program, but neither a binary nor a script: the system refuses to run it.
+    WriteFile(folder / "games/garbage", std::string("\x01\x02garbage\n"));
+    chmod((folder / "games/garbage").c_str(), 0755);
+    const struct {
+        const char* text;
+        std::string program;
+        int error;
+    } cases[] = {
+        {"games/missing", folder / "games/missing", ENOENT},
+        {"missing", folder / "missing", ENOENT},
+        {"/no/such/folder/run", "/no/such/folder/run", ENOENT},
+        {"games/plain -x", folder / "games/plain", EACCES},
+        {"games", folder / "games", EISDIR},
+        {"games/garbage", folder / "games/garbage", ENOEXEC},
+    };
+    for (const auto& c : cases) {
+        Register(c.text);
+        EXPECT_FALSE(game.StartPlay(slot, {})) << c.text;
         EXPECT_FALSE(game.InProgress());
-        EXPECT_EQ(env.prompter.Take(), (Texts{kStartFailed})) << path;
+        EXPECT_EQ(env.prompter.Take(), (Texts{std::string(kStartFailed) + "\n\n" + c.program +
+                                              "\n" + std::strerror(c.error)}))
+            << c.text;
     }
     Register("");
     EXPECT_FALSE(game.StartPlay(slot, {}));

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "play_fixture.h"
@@ -60,7 +61,8 @@ TEST_F(GameProcessTest, ABareProgramNameIsFoundInTheProgramFolderNeverOnThePath)
     EXPECT_FALSE(game.ResolvesProgram("sh"));
     Register("sh -c true");
     EXPECT_FALSE(game.StartPlay(slot, {}));
-    EXPECT_EQ(env.prompter.Take(), (Texts{kStartFailed}));
+    EXPECT_EQ(env.prompter.Take(), (Texts{std::string(kStartFailed) + "\n\n" + (folder / "sh") +
+                                          "\n" + std::strerror(ENOENT)}));
 }
 
 // The program folder, where a relative program is found, may have a name CP932 cannot hold: it

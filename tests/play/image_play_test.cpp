@@ -79,7 +79,8 @@ TEST_F(ImagePlay, AFailedAttachSaysWhatFailedAndStartsNothing) {
 TEST_F(ImagePlay, AProgramThatCannotStartLeavesNothingAttached) {
     RegisterWithImage(folder / "games/none");
     EXPECT_FALSE(game.StartPlay(slot, {}));
-    EXPECT_EQ(env.prompter.Take(), (Texts{kStartFailed}));
+    EXPECT_EQ(env.prompter.Take(), (Texts{std::string(kStartFailed) + "\n\n" +
+                                          folder / "games/none\nNo such file or directory"}));
     EXPECT_EQ(images.calls, (Texts{"attach " + Iso(), "detach /run/disc"}));
     EXPECT_FALSE(Exists(Record()));
 }
