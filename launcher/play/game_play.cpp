@@ -5,6 +5,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/paths.h"
 #include "platform/wine/path_lookup.h"
+#include "platform/wine/wine_prefix.h"
 
 namespace tovi {
 namespace {
@@ -16,6 +17,11 @@ GamePlay::GamePlay(PlayServices& services, std::string journalPath)
     : services_(services),
       journalPath_(std::move(journalPath)),
       imagesRecord_(platform::ContainingFolder(journalPath_) + kImagesRecordName) {}
+
+char GamePlay::FreeDiscLetter(const std::string& cp932Text) const {
+    return platform::FirstUnusedDriveLetter(services_.programs.Files(),
+                                            services_.programs.Resolve(cp932Text).winePrefix);
+}
 
 bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     if (InProgress() || slot.ProgramPath().empty()) return false;
