@@ -1,6 +1,7 @@
 #include "game_play.h"
 
 #include "game_disc.h"
+#include "image_disc.h"
 #include "launcher/history/play_log.h"
 #include "platform/core/cp932.h"
 #include "platform/core/paths.h"
@@ -10,7 +11,6 @@
 namespace tovi {
 namespace {
 constexpr const char* kTooMuchPlay = "ゲームのやりすぎに注意しませう";
-constexpr const char* kImagesRecordName = "Tovi.images";
 }  // namespace
 
 GamePlay::GamePlay(PlayServices& services, std::string journalPath)

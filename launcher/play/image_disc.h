@@ -14,6 +14,9 @@
 
 namespace tovi {
 
+// The record of the images attached now, in the program folder.
+inline constexpr const char* kImagesRecordName = "Tovi.images";
+
 class ImageDisc final : public GameDisc {
 public:
     // The image at `imagePath` (file system's form), for the game titled `cp932Title`.

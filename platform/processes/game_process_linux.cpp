@@ -81,12 +81,16 @@ bool PollProcessWait::WaitForExitOrGoingOn(GameProcess& play) {
 }
 
 void PollProcessWait::LetGo(std::unique_ptr<GameProcess> play, std::function<void()> ended) {
-    if (!play || play->WaitHandle() < 0) return;
+    if (!play) return;
+    if (play->HasEnded()) {
+        if (ended) ended();
+        return;
+    }
+    if (play->WaitHandle() < 0) return;
     if (ended) {
         if (WaitForExit(*play)) ended();
         return;
     }
-    if (play->HasEnded()) return;
     std::thread([kept = std::move(play)] { WaitForEither(kept->WaitHandle(), -1); }).detach();
 }
 

@@ -96,8 +96,9 @@ public:
     // left behind): its keeper is reaped once it ends, so no zombie is left, and nothing of it
     // is ever ended.
     void LetGo(std::unique_ptr<GameProcess> play) { LetGo(std::move(play), {}); }
-    // The same; `ended`, when given, runs once the play has ended, on the thread that let it go
-    // (not at all for a play that cannot be watched, nor once this is gone).
+    // The same; `ended`, when given, runs once the play has ended (at once for one that has), on
+    // the thread that let it go; not at all for a play that cannot be watched, nor once this
+    // is gone.
     virtual void LetGo(std::unique_ptr<GameProcess> play, std::function<void()> ended) = 0;
 };
 

@@ -37,7 +37,7 @@ public:
     using platform::ProcessWait::LetGo;
     // A play whose end something follows is kept until the test calls EndLetGo.
     void LetGo(std::unique_ptr<platform::GameProcess> p, std::function<void()> ended) override {
-        if (!ended) return real_.LetGo(std::move(p));
+        if (!ended || p->HasEnded()) return real_.LetGo(std::move(p), std::move(ended));
         letGo_.emplace_back(std::move(p), std::move(ended));
     }
     // Waits for each play let go with something to follow, then runs that.

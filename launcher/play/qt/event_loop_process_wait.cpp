@@ -50,11 +50,12 @@ bool EventLoopProcessWait::WaitForExitOrGoingOn(platform::GameProcess& play) {
 
 void EventLoopProcessWait::LetGo(std::unique_ptr<platform::GameProcess> play,
                                  std::function<void()> ended) {
-    if (!play || play->WaitHandle() < 0) return;
+    if (!play) return;
     if (play->HasEnded()) {
         if (ended) ended();
         return;
     }
+    if (play->WaitHandle() < 0) return;
     auto* notifier = new QSocketNotifier(play->WaitHandle(), QSocketNotifier::Read, letGo_.get());
     std::shared_ptr<platform::GameProcess> kept = std::move(play);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
