@@ -75,14 +75,21 @@ bool ImageDisc::LinkForWine(const std::optional<std::string>& prefix, char lette
     // stays that play's.
     auto record =
         platform::ReadAttachedImages(record_).value_or(std::vector<platform::AttachedImage>{});
-    for (const auto& other : record) {
-        if (!SameAttach(other, attached_) && other.winePrefix == *prefix &&
-            other.wineLetter == letter && other.keeper.pid > 0 &&
-            services_.processes.IsRunning(other.keeper)) {
+    bool taken = false;
+    for (auto& other : record) {
+        if (SameAttach(other, attached_) || other.winePrefix != *prefix ||
+            other.wineLetter != letter)
+            continue;
+        if (other.keeper.pid > 0 && services_.processes.IsRunning(other.keeper)) {
             Say(LendProblemText(LendOutcome::Failed, title_, letter));
             return false;
         }
+        // An earlier image's loan whose return is still due: this loan takes it over (the
+        // state to go back to stays the one before it), so that one's end gives nothing back.
+        other.wineLetter = 0;
+        taken = true;
     }
+    if (taken) platform::WriteAttachedImages(services_.env.files, record_, record);
     // Noted before the loan, so that a launcher that ends during it leaves what to give back.
     attached_.winePrefix = *prefix;
     attached_.wineLetter = letter;
@@ -112,34 +119,29 @@ void ImageDisc::Eject() {
     platform::DetachOutcome detached;
     {
         platform::BusyScope busy(services_.busy);
-        Release(detached);
+        detached = Release();
     }
     inserted_ = false;
     if (!detached.detached) Say(DetachProblemText(detached, title_));
 }
 
-bool ImageDisc::Release(platform::DetachOutcome& detached) {
+platform::DetachOutcome ImageDisc::Release() {
     using platform::ReturnOutcome;
     ReturnOutcome returned = ReturnOutcome::NotLent;
-    const std::string& prefix = attached_.winePrefix;
-    platform::WineServerWait wait{kReturnWait, &services_.sleeper, {}};
-    if (!prefix.empty() && lentLetter_)
-        returned = platform::ReturnLetter(prefix, lentLetter_, wait);
-    else if (!prefix.empty())
-        returned = platform::ReturnLentLetters(prefix, wait);
+    // Only the letter this image was lent: another may be a play's that goes on.
+    if (!attached_.winePrefix.empty() && lentLetter_)
+        returned = platform::ReturnLetter(attached_.winePrefix, lentLetter_,
+                                          {kReturnWait, &services_.sleeper, {}});
     // A Pending return has put the links back: the image can go; the drive's type goes back at
     // the next start, which the record keeps it for.
     bool given = returned == ReturnOutcome::Returned || returned == ReturnOutcome::NotLent;
-    if (services_.images)
-        detached = services_.images->Detach(attached_);
-    else
-        detached = {};
-    if (given && detached.detached) {
+    platform::DetachOutcome detached =
+        services_.images ? services_.images->Detach(attached_) : platform::DetachOutcome{};
+    if (given && detached.detached)
         Forget();
-        return true;
-    }
-    Note();
-    return false;
+    else
+        Note();
+    return detached;
 }
 
 void ImageDisc::Note() {

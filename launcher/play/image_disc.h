@@ -41,8 +41,8 @@ public:
     const platform::AttachedImage& Attached() const { return attached_; }
 
 private:
-    // Gives back the lent letter and detaches; true when both are done.
-    bool Release(platform::DetachOutcome& detached);
+    // Gives back the lent letter and detaches; the record keeps the image while either is due.
+    platform::DetachOutcome Release();
     // Rewrites the record's entry of this image, or drops it.
     void Note();
     void Forget();

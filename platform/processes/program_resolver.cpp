@@ -59,9 +59,10 @@ ProgramResolution ResolutionOf(const WineCommand& wine) {
 std::vector<EnvironmentVariable> Merged(const EnvironmentSettings& own,
                                         const std::vector<EnvironmentVariable>& start) {
     std::vector<EnvironmentVariable> merged;
-    for (const auto& [name, value] : own) {
-        std::erase_if(merged, [&](const EnvironmentVariable& v) { return v.name == name; });
-        merged.push_back({name, value});
+    for (const auto& setting : own) {
+        std::erase_if(merged,
+                      [&](const EnvironmentVariable& v) { return v.name == setting.first; });
+        merged.push_back({setting.first, setting.second});
     }
     for (const auto& variable : start) {
         std::erase_if(merged,

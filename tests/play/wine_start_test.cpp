@@ -46,7 +46,8 @@ protected:
                 "read -r l < \"$d/.windows-label\"; read -r t < \"$d/README.TXT\"; " +
                 "printf '%s\\n' \"$l\" \"$t\" > '" + (folder / "wine-disc") + "'; fi\n" +
                 "while read -r line; do case \"$line\" in '\"p:\"=\"cdrom\"') " + "echo cdrom > '" +
-                (folder / "wine-type") + "';; esac; done < " + "\"$WINEPREFIX/system.reg\"");
+                (folder / "wine-type") + "';; esac; done < " + "\"$WINEPREFIX/system.reg\"\n" +
+                "if [ -n \"$STAND_IN_SLEEP\" ]; then exec /bin/sleep \"$STAND_IN_SLEEP\"; fi");
         WriteScriptGame(folder / "wine/lib/wine/wine64", "exit 0");
         WriteScriptGame(folder / "wine/lib/wine/wine", "exit 0");
         std::filesystem::create_symlink(folder / "wine/bin/wine-stable", folder / "bin/wine");
@@ -105,20 +106,27 @@ TEST_F(WineStart, AWindowsGameFromItsDiscFindsTheDiscUnderItsDriveLetter) {
     EXPECT_EQ(slot.PlayCount(), 1);
 }
 
-TEST_F(WineStart, AWindowsGameFromItsImageFindsACdromWithItsLabelAtItsLetterForThePlay) {
-    // The image as the fake attaches it: its files in a folder, the launcher's folder beside.
-    MakeDir(folder / "attached/disc");
-    MakeDir(folder / "attached/folder");
-    WriteFile(folder / "attached/disc/README.TXT", "DISC DATA\n");
-    platform::FakeDiscImages images;
-    images.outcome.attached.mountPoint = folder / "attached/disc";
-    images.outcome.attached.folder = folder / "attached/folder";
-    images.outcome.volume.label = "STAR_QUEST";
-    services.images = &images;
-    const std::string registry =
+// A Windows game played from its disc image, which the fake attaches over a folder of files,
+// the launcher's folder for it beside.
+class WineImage : public WineStart {
+protected:
+    WineImage() {
+        MakeDir(folder / "attached/disc");
+        MakeDir(folder / "attached/folder");
+        WriteFile(folder / "attached/disc/README.TXT", "DISC DATA\n");
+        images.outcome.attached.mountPoint = folder / "attached/disc";
+        images.outcome.attached.folder = folder / "attached/folder";
+        images.outcome.volume.label = "STAR_QUEST";
+        services.images = &images;
+        WriteFile(folder / "prefix/system.reg", kRegistry);
+        WriteFile(folder / "star.iso", "an image");
+    }
+    static constexpr const char* kRegistry =
         "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n\n";
-    WriteFile(folder / "prefix/system.reg", registry);
-    WriteFile(folder / "star.iso", "an image");
+    platform::FakeDiscImages images;
+};
+
+TEST_F(WineImage, ItsGameFindsACdromWithItsLabelAtItsLetterForThePlay) {
     Register(J("C:\\Games\\Star\\star.exe"), 'P');
     ASSERT_TRUE(slot.SetDiscImage(folder / "star.iso"));
 
@@ -129,10 +137,51 @@ TEST_F(WineStart, AWindowsGameFromItsImageFindsACdromWithItsLabelAtItsLetterForT
               (Texts{"attach " + folder / "star.iso", "detach " + folder / "attached/disc"}));
     // Given back: the letter, its type and the record of it, as they were.
     EXPECT_FALSE(Exists(folder / "prefix/dosdevices/p:"));
-    EXPECT_EQ(ReadFile(folder / "prefix/system.reg"), registry);
+    EXPECT_EQ(ReadFile(folder / "prefix/system.reg"), kRegistry);
     EXPECT_FALSE(Exists(folder / "prefix/tovi-disc-links"));
     EXPECT_FALSE(Exists(folder / "Tovi.images"));
     EXPECT_EQ(slot.PlayCount(), 1);
+}
+
+TEST_F(WineImage, ALetterAPlayThatGoesOnHoldsIsLentToNoOtherImage) {
+    // The user ends the play while the game runs on.
+    Register(J("STAND_IN_SLEEP=1 C:\\Games\\Star\\star.exe"), 'P', 0);
+    ASSERT_TRUE(slot.SetDiscImage(folder / "star.iso"));
+    ASSERT_TRUE(game.StartPlay(slot, {}));
+    game.FinishPlay();
+    ASSERT_TRUE(Exists(folder / "prefix/dosdevices/p:"));
+
+    GameSlot other(env.services);
+    WriteFile(folder / "グループ/二つ目.Log", "");
+    other.RestoreEntry(SlotEntry{J("二つ目"), J("C:\\Games\\Star\\star.exe"), {}, 'P', 1});
+    other.SetFolder(folder / "グループ");
+    other.LoadHistory();
+    WriteFile(folder / "other.iso", "another image");
+    ASSERT_TRUE(other.SetDiscImage(folder / "other.iso"));
+    EXPECT_FALSE(game.StartPlay(other, {}));
+    EXPECT_EQ(
+        env.prompter.Take(),
+        (Texts{"申し訳ございません．\n\n【 二つ目 】 のドライブ P: をディスクイメージに割り当て"
+               "られませんでした．"}));
+    EXPECT_TRUE(Exists(folder / "prefix/dosdevices/p:"));  // still the first game's
+    // On another letter it plays, and the first game keeps its own.
+    MakeDir(folder / "attached/other");  // its image's own folder
+    images.outcome.attached.folder = folder / "attached/other";
+    other.RestoreEntry(SlotEntry{J("二つ目"), J("C:\\Games\\Star\\star.exe"), {}, 'Q', 1});
+    ASSERT_TRUE(game.StartPlay(other, {}));
+    game.WaitForGame();
+    game.FinishPlay();
+    EXPECT_TRUE(Exists(folder / "prefix/dosdevices/p:"));
+    EXPECT_FALSE(Exists(folder / "prefix/dosdevices/q:"));
+
+    wait.EndLetGo();
+    EXPECT_EQ(images.calls,
+              (Texts{"attach " + folder / "star.iso", "attach " + folder / "other.iso",
+                     "detach " + folder / "attached/disc", "attach " + folder / "other.iso",
+                     "detach " + folder / "attached/disc", "detach " + folder / "attached/disc"}));
+    EXPECT_FALSE(Exists(folder / "prefix/dosdevices/p:"));
+    EXPECT_EQ(ReadFile(folder / "prefix/system.reg"), kRegistry);
+    EXPECT_FALSE(Exists(folder / "Tovi.images"));
 }
 
 TEST_F(WineStart, AGamesOwnSettingsChooseItsPrefixAndEnvironmentAndWineIsStillFound) {
