@@ -1,5 +1,7 @@
 #include "install_and_help.h"
 
+#include <optional>
+
 #include "dialog_services.h"
 #include "launcher/catalogue/catalogue.h"
 #include "launcher/catalogue/say.h"
@@ -46,7 +48,8 @@ void InstallAndHelp::ShowHelp() {
     }
     if (!help_) {
         help_ = new HelpWindow(&window_);
-        QObject::connect(help_, &HelpWindow::editorRequested, [this] { OpenHelpInEditor(); });
+        QObject::connect(help_, &HelpWindow::editorRequested, help_,
+                         [this] { OpenHelpInEditor(); });
     }
     help_->ShowText(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
     help_->show();

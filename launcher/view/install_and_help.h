@@ -30,9 +30,6 @@ public:
     void ShowHelp();
     void ShowAbout();
 
-    // Null until help is first shown, and once the window has gone.
-    HelpWindow* Help() const { return help_; }
-
 private:
     std::string HelpPath() const;
     void OpenHelpInEditor();
