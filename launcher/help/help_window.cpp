@@ -51,7 +51,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->addLayout(buttons);
 
     auto* findAction = new QAction(this);
-    findAction->setShortcuts({QKeySequence::Find});
+    findAction->setShortcuts(QKeySequence::Find);
     auto* nextAction = new QAction(this);
     nextAction->setShortcuts(QKeySequence::FindNext);
     auto* previousAction = new QAction(this);
