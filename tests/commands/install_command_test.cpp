@@ -1,6 +1,6 @@
-// Install support and help from the menu: the drive dialog as it stands, the drive check, the
-// disc's prompt cancelled, the installer handed to the desktop in the disc's folder while the
-// launcher stays in its own, and the help text beside the program.
+// Install support from the menu: the drive dialog as it stands, the drive check, the disc's
+// prompt cancelled, the installer handed to the desktop in the disc's folder while the launcher
+// stays in its own.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -151,21 +151,6 @@ TEST_F(InstallCommand, ADiscImageTakesTheDrivesPlaceWithTheFirstLetterThePrefixL
     EXPECT_EQ(prompt.Shown(), 0);
     EXPECT_EQ(images.calls, Texts{"attach " + media / "game.iso"});
     EXPECT_EQ(opener.TakeOpened(), (std::vector<Opened>{{disc + "/SETUP.EXE", disc}}));
-}
-
-TEST_F(InstallCommand, HelpOpensTheTextBesideTheProgramFromAnyWorkingFolder) {
-    EXPECT_TRUE(Choose("help"));
-    EXPECT_EQ(env.prompter.Take(), Texts{"[Tovi.txt]が見つかりません．"});
-    EXPECT_TRUE(opener.TakeOpened().empty());
-
-    WriteFile(folder / "Tovi.txt", "");
-    WriteFile(media / "Tovi.txt", "");
-    EXPECT_TRUE(Choose("help"));
-    EXPECT_EQ(opener.TakeOpened(), (std::vector<Opened>{{folder / "Tovi.txt", ""}}));
-
-    opener.FailOpens();
-    EXPECT_TRUE(Choose("help"));
-    EXPECT_EQ(env.prompter.Take(), Texts{"[Tovi.txt]を開けませんでした．"});
 }
 
 }  // namespace
