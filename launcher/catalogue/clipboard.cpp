@@ -1,5 +1,6 @@
 #include "clipboard.h"
 
+#include "disc_file.h"
 #include "platform/core/safe_name.h"
 
 namespace tovi {
@@ -19,8 +20,13 @@ bool Clipboard::Paste(GameSlot& slot, const std::string& folder) {
     if (folder_ != folder) {
         auto from = platform::JoinSafe(folder_, game_.Title(), ".Log");
         auto to = platform::JoinSafe(folder, game_.Title(), ".Log");
-        // A log of that title already in the target stays, and the pasted game uses it.
-        if (from && to) env_.files.Move(*from, *to);
+        // A log of that title already in the target stays, and the pasted game uses it. The
+        // disc image's file goes where the log went.
+        if (from && to && env_.files.Move(*from, *to)) {
+            auto fromDisc = platform::JoinSafe(folder_, game_.Title(), disc_file::kSuffix);
+            auto toDisc = platform::JoinSafe(folder, game_.Title(), disc_file::kSuffix);
+            if (fromDisc && toDisc) disc_file::Follow(env_.files, *fromDisc, *toDisc);
+        }
     }
     slot.SetFolder(folder);
     full_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The clipboard: one game at a time, cut from a slot with its history and pasted into another
-// slot of the same or another group, its log following it. It lives in memory only.
+// slot of the same or another group, its log (and its disc image's file) following it. It lives in
+// memory only.
 
 #include <string>
 

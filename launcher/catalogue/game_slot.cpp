@@ -21,6 +21,15 @@ std::optional<std::string> GameSlot::LogPathFor(const std::string& title) const 
     return platform::JoinSafe(folder_, title, ".Log");
 }
 
+std::optional<std::string> GameSlot::DiscFilePathFor(const std::string& title) const {
+    return platform::JoinSafe(folder_, title, disc_file::kSuffix);
+}
+
+disc_file::Content GameSlot::DiscImage() const {
+    auto path = DiscFilePath();
+    return path ? disc_file::Read(*path) : disc_file::Content{};
+}
+
 PlayTable::View GameSlot::Plays() const {
     return history_.First(static_cast<std::size_t>(std::max(playCount_, 0)));
 }

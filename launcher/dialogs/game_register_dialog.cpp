@@ -2,21 +2,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QValidator>
 #include <algorithm>
 
+#include "launcher/catalogue/disc_file.h"
 #include "platform/core/cp932.h"
+#include "platform/core/game_settings.h"
 #include "platform/qt/dialog_frame.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/qt_text.h"
 
 namespace tovi {
 namespace {
 constexpr const char* kProgramsFilter = "実行ﾌｧｲﾙ";
 constexpr const char* kGameFilter = "ｹﾞｰﾑﾀｲﾄﾙ (*.exe)";
 constexpr const char* kIconFilter = "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)";
+constexpr const char* kImagePlaceholder = "ディスクイメージ";
+constexpr const char* kClearImage = "解 除";
 
 // The drive's field takes letters in upper case only, as it always has.
 class UpperCase final : public QValidator {
@@ -46,13 +52,17 @@ GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& c
     CreateControls();
     connect(browseProgram_, &QPushButton::clicked, this, &GameRegisterDialog::BrowseProgram);
     connect(browseIcon_, &QPushButton::clicked, this, &GameRegisterDialog::BrowseIcon);
+    connect(browseImage_, &QPushButton::clicked, this, &GameRegisterDialog::BrowseImage);
+    connect(clearImage_, &QPushButton::clicked, this, &GameRegisterDialog::ClearImage);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-// In the template's order, which is also the order of the Tab key.
+// In the template's order, which is also the order of the Tab key; the disc image's row, below
+// the template's controls, follows the drive.
 void GameRegisterDialog::CreateControls() {
     platform::DialogUnits du(font());
-    setFixedSize(du.Size(187, 145));
+    // The template's 145 units, and the image's row below the CD-ROM box.
+    setFixedSize(du.Size(187, 160));
     auto place = [&](QWidget* control, int x, int y, int w, int h) {
         control->setParent(this);
         control->setGeometry(du.Rect(x, y, w, h));
@@ -79,6 +89,13 @@ void GameRegisterDialog::CreateControls() {
     place(drive_, 33, 115, 20, 110);
     drive_->resize(std::max(drive_->width(), drive_->minimumSizeHint().width()),
                    drive_->sizeHint().height());
+    // The disc image in place of the disc, shown and chosen, not typed.
+    place(image_ = new QLineEdit, 25, 140, 120, 15);
+    image_->setReadOnly(true);
+    image_->setFocusPolicy(Qt::ClickFocus);
+    image_->setPlaceholderText(QString::fromUtf8(kImagePlaceholder));
+    place(browseImage_ = new QPushButton(QStringLiteral("参 照")), 145, 140, 20, 15);
+    place(clearImage_ = new QPushButton(QString::fromUtf8(kClearImage)), 165, 140, 20, 15);
 
     place(new QGroupBox(QStringLiteral("Mode")), 75, 100, 45, 35);
     place(auto_ = new QCheckBox(QStringLiteral("Auto")), 80, 115, 34, 15);
@@ -95,7 +112,14 @@ void GameRegisterDialog::ShowEntry(const SlotEntry& entry) {
 }
 
 RegisterForm GameRegisterDialog::Form() const {
-    return {title_.Cp932(), program_.Cp932(), icon_.Cp932(), DriveIndex(), auto_->isChecked()};
+    return {title_.Cp932(), program_.Cp932(),   icon_.Cp932(),
+            DriveIndex(),   auto_->isChecked(), imagePath_};
+}
+
+void GameRegisterDialog::ShowDiscImage(const std::optional<std::string>& path) {
+    imagePath_ = path;
+    image_->setText(path ? QFile::decodeName(path->c_str()) : QString());
+    image_->setCursorPosition(0);
 }
 
 int GameRegisterDialog::DriveIndex() const {
@@ -112,10 +136,34 @@ void GameRegisterDialog::BrowseProgram() {
         "exe",
         {{platform::Cp932(kProgramsFilter), {}, true}, {platform::Cp932(kGameFilter), {"*.exe"}}}};
     if (auto chosen = chooser_->ChooseFileToOpen(request)) {
-        program_.ShowPath(*chosen);
+        // The game's own settings before the program stay; only the program part is replaced.
+        std::string settings;
+        if (auto typed = program_.Cp932()) {
+            auto read = platform::ReadGameSettings(*typed, platform::Environment());
+            if (read.readable) settings = typed->substr(0, read.programAt);
+        }
+        if (settings.empty())
+            program_.ShowPath(*chosen);
+        else
+            program_.Edit()->setText(platform::FromCp932(settings) +
+                                     QFile::decodeName(chosen->c_str()));
         icon_.ShowPath(*chosen);
     }
 }
+
+void GameRegisterDialog::BrowseImage() {
+    auto chosen = chooser_->ChooseFileToOpen(disc_file::ChooserRequest());
+    if (!chosen) return;
+    ShowDiscImage(*chosen);
+    // A game with an image needs a letter for it: where none is chosen, the first one free.
+    int index = DriveIndex();
+    if (index < 0 || index == kNoCdDriveIndex) {
+        char letter = freeLetter_ ? freeLetter_(program_.Cp932().value_or("")) : 'D';
+        drive_->setCurrentIndex(letter >= 'D' && letter <= 'Q' ? letter - 'D' : 0);
+    }
+}
+
+void GameRegisterDialog::ClearImage() { ShowDiscImage(std::nullopt); }
 
 void GameRegisterDialog::BrowseIcon() {
     platform::OpenFileRequest request{

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "launcher/catalogue/disc_file.h"
 #include "typed_entries.h"
 
 namespace tovi {
@@ -23,9 +24,10 @@ constexpr std::array<const char*, kDriveEntryCount> kDriveEntries = {
 // 'D' for the first entry; 'C', no optical drive, for nothing chosen.
 char DriveLetter(int index) { return static_cast<char>('D' + index); }
 
-const char* TitleRefusal(const std::optional<std::string>& title) {
+const char* TitleRefusal(const std::optional<std::string>& title, bool withImage) {
     if (title && title->empty()) return kNoTitle;
-    return FaultText(CheckName(title, kMaxEntryBytes, ".Log"),
+    // The longer of the game's two file names must fit.
+    return FaultText(CheckName(title, kMaxEntryBytes, withImage ? disc_file::kSuffix : ".Log"),
                      {kTitleBadCharacter, kTitleReserved, kTitleTooLong});
 }
 }  // namespace
@@ -45,27 +47,34 @@ std::optional<char> DiscLetterOf(int index) {
     return DriveLetter(index);
 }
 
-bool CheckCdDrive(platform::OpticalDrives& drives, int index) {
+bool CheckCdDrive(platform::OpticalDrives& drives, int index, bool withImage) {
     if (index == kNoCdDriveIndex) return true;
+    if (withImage && index >= 0 && index < kNoCdDriveIndex) return true;
     // With nothing chosen, 'C' is asked about: the drives answer that it is none of theirs.
     return index >= kNoDriveEntry && index < kNoCdDriveIndex &&
            drives.IsOpticalDrive(DriveLetter(index));
 }
 
 RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks) {
-    if (const char* refusal = TitleRefusal(form.title)) return {refusal, {}};
+    const bool withImage = form.discImage.has_value();
+    if (const char* refusal = TitleRefusal(form.title, withImage)) return {refusal, {}};
     if (const char* refusal = FaultText(CheckPath(form.programPath),
                                         {kProgramBadCharacter, nullptr, kProgramTooLong}))
         return {refusal, {}};
     if (!checks.programStarts(*form.programPath)) return {kNoSuchPath, {}};
-    if (!CheckCdDrive(checks.drives, form.driveIndex)) return {kNotCdRom, {}};
+    if (!CheckCdDrive(checks.drives, form.driveIndex, withImage)) return {kNotCdRom, {}};
     if (const char* refusal =
             FaultText(CheckPath(form.iconPath), {kIconBadCharacter, nullptr, kIconTooLong}))
         return {refusal, {}};
-    RegisterEntry entry{*form.title, *form.programPath, *form.iconPath,
+    RegisterEntry entry{*form.title,
+                        *form.programPath,
+                        *form.iconPath,
                         DiscLetterOf(form.driveIndex),
-                        form.autoMode ? PlayMode::Auto : PlayMode::Manual};
+                        form.autoMode ? PlayMode::Auto : PlayMode::Manual,
+                        {}};
     if (entry.iconPath.empty()) entry.iconPath = entry.programPath;
+    // A game that needs no disc has no image either.
+    if (entry.disc) entry.discImage = form.discImage;
     return {nullptr, entry};
 }
 

@@ -32,6 +32,8 @@ struct RegisterForm {
     std::optional<std::string> iconPath;
     int driveIndex = kNoDriveEntry;
     bool autoMode = false;
+    // The disc image chosen, in the file system's form; none when there is none.
+    std::optional<std::string> discImage;
 };
 
 // An entry fit to be stored, as the slot keeps it.
@@ -41,6 +43,9 @@ struct RegisterEntry {
     std::string iconPath;  // the program's when none was given
     std::optional<char> disc;
     PlayMode mode = PlayMode::Manual;
+    // The disc image the game plays from, in place of the disc in its drive ("<title>.Disc");
+    // none for a game that needs no disc.
+    std::optional<std::string> discImage;
 };
 
 struct RegisterChecks {
@@ -49,16 +54,18 @@ struct RegisterChecks {
     platform::OpticalDrives& drives;
 };
 
-// True for "無" and for a letter whose device is an optical drive. With nothing chosen the
-// letter before 'D' is tested, and 'C' is never an optical drive.
-bool CheckCdDrive(platform::OpticalDrives& drives, int index);
+// True for "無" and for a letter whose device is an optical drive, or any letter D to Q when the
+// game has a disc image. With nothing chosen the letter before 'D' is tested, and 'C' is never
+// an optical drive.
+bool CheckCdDrive(platform::OpticalDrives& drives, int index, bool withImage = false);
 
 struct RegisterVerdict {
     const char* refusal = nullptr;  // the message (UTF-8) of the first check that failed
     RegisterEntry entry;            // when none failed
 };
 
-// The title first, then the program, the drive and last the icon path.
+// The title first (with an image, "<title>.Disc" too must fit the file system), then the
+// program, the drive and last the icon path.
 RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks);
 
 }  // namespace tovi

@@ -18,6 +18,11 @@ void RegisterCommand::Register() {
     std::string titleBefore = slot.Title();
     GameRegisterDialog dialog(&form_, dialogs_->chooser);
     dialog.ShowEntry(slot.Entry());
+    // The game's image, read now: a file that cannot be read shows none, and goes on OK.
+    disc_file::Content image = slot.IsRegistered() ? slot.DiscImage() : disc_file::Content{};
+    if (image.problem == disc_file::Problem::None) dialog.ShowDiscImage(image.imagePath);
+    dialog.SetFreeLetter(
+        [this](const std::string& program) { return game_->FreeDiscLetter(program); });
     RegisterChecks checks{[this](const std::string& text) { return game_->ResolvesProgram(text); },
                           dialogs_->drives};
     bool logCreated = false;
@@ -43,6 +48,7 @@ void RegisterCommand::Register() {
             break;
         }
     }
+    slot.SetDiscImage(entry.discImage);
     slot.SetMode(entry.mode);
     // A log created or renamed, or one emptied for the new title: the catalogue follows.
     if (logCreated || slot.Title() != titleBefore) document_.Settings().SaveAfterChange();

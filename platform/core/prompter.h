@@ -3,6 +3,7 @@
 // shows a message box, a test scripts the answers and reads back the texts.
 
 #include <string>
+#include <vector>
 
 namespace tovi::platform {
 
@@ -13,6 +14,14 @@ public:
     virtual void Show(const std::string& cp932Text) = 0;
     // A question with Yes and No buttons; true only for Yes.
     virtual bool Ask(const std::string& cp932Text) = 0;
+    // A question with buttons of its own (CP932 texts, in the order shown): the index of the
+    // button pressed. The last one changes nothing (a cancel); Escape and the close box stand
+    // for it, and a prompter that cannot put the question answers with it.
+    virtual std::size_t Choose(const std::string& cp932Text,
+                               const std::vector<std::string>& cp932Buttons) {
+        (void)cp932Text;
+        return cp932Buttons.empty() ? 0 : cp932Buttons.size() - 1;
+    }
 };
 
 }  // namespace tovi::platform

@@ -19,6 +19,22 @@ bool FakePrompter::Ask(const std::string& cp932Text) {
     return answer;
 }
 
+std::size_t FakePrompter::Choose(const std::string& cp932Text,
+                                 const std::vector<std::string>& cp932Buttons) {
+    std::string shown = Cp932ToUtf8(cp932Text).value_or("<not CP932>") + "\n";
+    for (const auto& button : cp932Buttons)
+        shown += "[" + Cp932ToUtf8(button).value_or("<not CP932>") + "]";
+    pending_.push_back(shown);
+    std::size_t last = cp932Buttons.empty() ? 0 : cp932Buttons.size() - 1;
+    if (presses_.empty()) {
+        unscripted_.push_back("question without a scripted button: " + shown);
+        return last;
+    }
+    std::size_t pressed = presses_.front();
+    presses_.pop_front();
+    return pressed > last ? last : pressed;
+}
+
 std::vector<std::string> FakePrompter::Take() {
     std::vector<std::string> taken;
     taken.swap(pending_);

@@ -16,9 +16,16 @@ class FakePrompter final : public Prompter {
 public:
     void Show(const std::string& cp932Text) override;
     bool Ask(const std::string& cp932Text) override;
+    // Recorded as the text followed by a line of its buttons, "[イメージを選ぶ][キャンセル]".
+    std::size_t Choose(const std::string& cp932Text,
+                       const std::vector<std::string>& cp932Buttons) override;
 
     // Answers for the next questions, in order.
     void Answer(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
+    // Buttons pressed for the next questions with buttons of their own, in order (an index).
+    void Press(std::initializer_list<std::size_t> buttons) {
+        presses_.insert(presses_.end(), buttons);
+    }
     // The texts shown or asked since the last Take, in order; from now on they count as expected.
     std::vector<std::string> Take();
     // What nobody expected: every text not taken, and a note for each question asked without a
@@ -28,6 +35,7 @@ public:
 private:
     std::vector<std::string> pending_;
     std::deque<bool> answers_;
+    std::deque<std::size_t> presses_;
     std::vector<std::string> unscripted_;
 };
 

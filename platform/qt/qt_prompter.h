@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes of the program: captioned with the application title, OK with the warning icon
-// or Yes/No with the question icon.
+// or Yes/No (or buttons of the question's own) with the question icon.
 
 #include <QString>
 
@@ -15,6 +15,8 @@ public:
     explicit QtPrompter(QString caption) : caption_(std::move(caption)) {}
     void Show(const std::string& cp932Text) override;
     bool Ask(const std::string& cp932Text) override;
+    std::size_t Choose(const std::string& cp932Text,
+                       const std::vector<std::string>& cp932Buttons) override;
 
 private:
     QString caption_;

@@ -58,5 +58,31 @@ TEST(QtPrompter, AQuestionHasTheQuestionIconAndOnlyYesCounts) {
     }
 }
 
+TEST(QtPrompter, AQuestionWithButtonsOfItsOwnGivesTheOnePressedAndEscapeTheLast) {
+    QtPrompter prompter(QStringLiteral("Tovi"));
+    const std::vector<std::string> buttons = {Cp932("イメージを選ぶ"),
+                                              Cp932("ディスクなしでプレイ"), Cp932("キャンセル")};
+    const std::string text = Cp932("ドライブ P: が見つかりません．");
+    for (std::size_t pressed = 0; pressed < 4; ++pressed) {
+        QStringList texts;
+        QTimer::singleShot(50, [&texts, pressed] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons()) texts << b->text();
+            if (pressed == 3) {
+                box->close();  // the close box: as Escape, the last button
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromUtf8(pressed == 0   ? "イメージを選ぶ"
+                                                   : pressed == 1 ? "ディスクなしでプレイ"
+                                                                  : "キャンセル"))
+                    b->click();
+        });
+        EXPECT_EQ(prompter.Choose(text, buttons), pressed == 3 ? 2u : pressed);
+        EXPECT_EQ(texts.size(), 3) << pressed;
+    }
+}
+
 }  // namespace
 }  // namespace tovi::platform
