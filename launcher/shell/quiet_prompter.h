@@ -15,6 +15,9 @@ public:
         if (!silent_) shown_.Show(cp932Text);
     }
     bool Ask(const std::string& cp932Text) override { return !silent_ && shown_.Ask(cp932Text); }
+    bool AskDefaultNo(const std::string& cp932Text) override {
+        return !silent_ && shown_.AskDefaultNo(cp932Text);
+    }
 
 private:
     platform::Prompter& shown_;

@@ -49,6 +49,13 @@ void GameButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void GameButton::contextMenuEvent(QContextMenuEvent* event) {
+    // The game menu acts on the game whose button was clicked: it is chosen first, as a first
+    // click chooses it, but never played. While a play holds the choice the menu still shows,
+    // with its commands gray.
+    if (!held_) {
+        setChecked(true);
+        emit choosing(index_);
+    }
     emit menuRequested(index_, event->globalPos());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A slot's icon button. The fifteen of a group are one set of radio buttons. A left press chooses
 // the slot's game; on the button that stands for the chosen game, while it is checked, it asks
-// for a play instead; while a play holds the choice it does nothing. A right click asks for the
-// game menu.
+// for a play instead; while a play holds the choice it does nothing. A right click chooses the
+// slot's game as a first press does, then asks for the game menu.
 
 #include <QRadioButton>
 

@@ -128,6 +128,10 @@ void GroupTab::keyPressEvent(QKeyEvent* event) {
 
 void GroupTab::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
+    // A right click on a tab selects it first, as a click does, so the group menu acts on the
+    // group clicked; one on the face keeps the selection.
+    int tab = bar_->tabAt(bar_->mapFrom(this, event->pos()));
+    if (tab >= 0) SetCurrentIndex(tab);
     emit menuRequested();
 }
 

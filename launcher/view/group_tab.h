@@ -29,7 +29,7 @@ public:
 signals:
     // The tab of group `index` became the selected one.
     void groupChosen(int index);
-    // A right click anywhere on the control, on a tab or on its face.
+    // A right click anywhere on the control, on a tab (selected first) or on its face.
     void menuRequested();
 
 protected:

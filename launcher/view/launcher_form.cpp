@@ -197,7 +197,7 @@ void LauncherForm::HoldChoice(bool held) {
 }
 
 QPoint LauncherForm::GroupMenuPosition() const {
-    // Wherever the click landed: a right click selects no tab.
+    // A right click on a tab has selected it first; one on the pane leaves the selection.
     QPoint corner = tabs_->mapToGlobal(QPoint(0, 0));
     return {corner.x() + kTabWidth * tabs_->CurrentIndex() + 5, corner.y() + 5};
 }

@@ -124,15 +124,14 @@ void LauncherWindow::UpdateActions() {
     bool playing = play_->InProgress();
     bool autoWait = play_->InAutoWait();
     bool full = document_.Clipboard().Full();
-    // Play, register, initialise and delete: not before a game has been chosen, not during a
-    // play.
+    // The slot commands: not before a game has been chosen, not during a play.
     bool slotCommands = form_->SlotChosen() && !playing;
     for (QAction* action : {actions_->PlayAction(), actions_->RegisterAction(),
                             actions_->InitialiseAction(), actions_->DeleteAction()})
         action->setEnabled(slotCommands);
-    // Cut and paste follow the clipboard: exactly one of them is offered at a time.
-    actions_->CutAction()->setEnabled(!full && !autoWait);
-    actions_->PasteAction()->setEnabled(full && !autoWait);
+    // Cut and paste too, and they follow the clipboard: at most one of them is offered.
+    actions_->CutAction()->setEnabled(slotCommands && !full);
+    actions_->PasteAction()->setEnabled(slotCommands && full);
     actions_->ExitAction()->setEnabled(!playing);
     // The window stays live while an Auto-mode play waits, so the group commands are held back
     // then: the played slot's group must stay as it is.
@@ -149,7 +148,8 @@ void LauncherWindow::FollowWithCharts() {
 }
 
 void LauncherWindow::ShowGameMenu(const QPoint& at) {
-    // The command chosen acts on the chosen slot.
+    // The command chosen acts on the chosen slot: the one right-clicked, unless a play holds
+    // the choice.
     actions_->GameMenu()->exec(at);
 }
 
@@ -199,10 +199,23 @@ void LauncherWindow::FitAfterPlay() {
     FitToForm(Fit::Exactly);
 }
 
+bool LauncherWindow::CloseAtSessionEnd() {
+    sessionEnding_ = true;
+    bool closed = close();
+    // Kept open by a play: a later close is the user's again.
+    sessionEnding_ = false;
+    return closed;
+}
+
 void LauncherWindow::closeEvent(QCloseEvent* event) {
+    // At a session's end the game cut comes back before anything else: if a play keeps the
+    // launcher open, the catalogue saved now holds the game all the same.
+    if (sessionEnding_) slots_.PutBackCutGame(SlotCommands::Ending::Session);
     // A game is being played: the launcher cannot end under it, and the play says so.
-    if (play_->RefuseClose()) {
+    if (play_->RefuseClose() ||
+        (!sessionEnding_ && !slots_.PutBackCutGame(SlotCommands::Ending::User))) {
         event->ignore();
+        UpdateActions();
         return;
     }
     event->accept();

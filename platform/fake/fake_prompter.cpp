@@ -1,5 +1,7 @@
 #include "fake_prompter.h"
 
+#include <utility>
+
 #include "platform/core/cp932.h"
 
 namespace tovi::platform {
@@ -9,6 +11,15 @@ void FakePrompter::Show(const std::string& cp932Text) {
 }
 
 bool FakePrompter::Ask(const std::string& cp932Text) {
+    return Answered(cp932Text, DefaultButton::Yes);
+}
+
+bool FakePrompter::AskDefaultNo(const std::string& cp932Text) {
+    return Answered(cp932Text, DefaultButton::No);
+}
+
+bool FakePrompter::Answered(const std::string& cp932Text, DefaultButton button) {
+    defaults_.push_back(button);
     pending_.push_back(Cp932ToUtf8(cp932Text).value_or("<not CP932>"));
     if (answers_.empty()) {
         unscripted_.push_back("question without a scripted answer: " + pending_.back());
@@ -17,6 +28,10 @@ bool FakePrompter::Ask(const std::string& cp932Text) {
     bool answer = answers_.front();
     answers_.pop_front();
     return answer;
+}
+
+std::vector<FakePrompter::DefaultButton> FakePrompter::TakeDefaults() {
+    return std::exchange(defaults_, {});
 }
 
 std::vector<std::string> FakePrompter::Take() {

@@ -1,7 +1,6 @@
 #include "qt_prompter.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "qt_text.h"
 
@@ -14,9 +13,16 @@ void QtPrompter::Show(const std::string& cp932Text) {
     box.exec();
 }
 
-bool QtPrompter::Ask(const std::string& cp932Text) {
+bool QtPrompter::Ask(const std::string& cp932Text) { return Asked(cp932Text, QMessageBox::Yes); }
+
+bool QtPrompter::AskDefaultNo(const std::string& cp932Text) {
+    return Asked(cp932Text, QMessageBox::No);
+}
+
+bool QtPrompter::Asked(const std::string& cp932Text, QMessageBox::StandardButton byDefault) {
     QMessageBox box(QMessageBox::Question, caption_, FromCp932(cp932Text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(byDefault);
     return box.exec() == QMessageBox::Yes;
 }
 

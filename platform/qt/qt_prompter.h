@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes of the program: captioned with the application title, OK with the warning icon
-// or Yes/No with the question icon.
+// or Yes/No with the question icon, Yes or No the default button.
 
+#include <QMessageBox>
 #include <QString>
 
 #include "platform/core/prompter.h"
@@ -15,8 +16,11 @@ public:
     explicit QtPrompter(QString caption) : caption_(std::move(caption)) {}
     void Show(const std::string& cp932Text) override;
     bool Ask(const std::string& cp932Text) override;
+    bool AskDefaultNo(const std::string& cp932Text) override;
 
 private:
+    bool Asked(const std::string& cp932Text, QMessageBox::StandardButton byDefault);
+
     QString caption_;
 };
 

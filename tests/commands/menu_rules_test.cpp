@@ -30,16 +30,19 @@ TEST_F(MenuRules, SlotCommandsWaitForTheFirstClickCutAndPasteFollowTheClipboard)
     EXPECT_TRUE(BarMenu("ゲーム(&G)")->isVisible());
     BarMenu("ゲーム(&G)")->hide();
     EXPECT_FALSE(Action("play")->isEnabled());
-    EXPECT_EQ(MenuBar(), "exit new rename load cut");
+    // Cut and paste wait for the first click too: until then no slot is shown as chosen.
+    EXPECT_EQ(MenuBar(), "exit new rename load");
+    EXPECT_FALSE(Choose("cut"));
+    EXPECT_EQ(doc->Clipboard().Full(), false);
 
-    // Before any click, cut acts on slot 0 of the current group.
+    Click(0);
+    EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
     EXPECT_TRUE(Choose("cut"));
     EXPECT_EQ(doc->Clipboard().Full(), true);
     EXPECT_EQ(Title(0)->text(), "");
-    EXPECT_EQ(MenuBar(), "exit new rename load paste");
+    EXPECT_EQ(MenuBar(), "exit new rename load play register init paste delete");
 
     Click(3);
-    EXPECT_EQ(MenuBar(), "exit new rename load play register init paste delete");
     EXPECT_TRUE(Choose("paste"));
     EXPECT_EQ(Title(3)->text(), "ゲームA");
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
@@ -56,7 +59,7 @@ TEST_F(MenuRules, DuringAManualPlayTheSlotCommandsAndExitAreGray) {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(StyleOf(0), TitleField::Style::Playing);
-            EXPECT_EQ(MenuBar(), "new rename load cut");
+            EXPECT_EQ(MenuBar(), "new rename load");
             // Closing is refused too, and says why.
             EXPECT_FALSE(window->close());
             EXPECT_EQ(env.prompter.Take(),
