@@ -91,11 +91,13 @@ void GameRegisterDialog::ShowEntry(const SlotEntry& entry) {
     program_.Show(entry.programPath);
     icon_.Show(entry.iconPath);
     drive_->setCurrentIndex(DriveIndexOf(entry));
+    keptDrive_ = DriveKeptAsStored(entry);
     auto_->setChecked(entry.IsRegistered() && entry.IsAuto());
 }
 
 RegisterForm GameRegisterDialog::Form() const {
-    return {title_.Cp932(), program_.Cp932(), icon_.Cp932(), DriveIndex(), auto_->isChecked()};
+    int drive = DriveIndex();
+    return {title_.Cp932(), program_.Cp932(), icon_.Cp932(), drive, keptDrive_, auto_->isChecked()};
 }
 
 int GameRegisterDialog::DriveIndex() const {

@@ -20,7 +20,8 @@ public:
     GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser);
 
     // A slot's entry as the dialog opens on it. The Auto box shows the stored mode of a game;
-    // an empty slot has no mode, and the box starts off.
+    // an empty slot has no mode, and the box starts off. The drive list shows the game's drive,
+    // else "無".
     void ShowEntry(const SlotEntry& entry);
     RegisterForm Form() const;
     // The icon path left empty becomes the program's, and the next showing shows it.
@@ -52,6 +53,8 @@ private:
     QComboBox* drive_ = nullptr;
     QCheckBox* auto_ = nullptr;
     QPushButton* ok_ = nullptr;
+    // A stored drive byte that is no entry of the list, shown as "無".
+    std::optional<char> keptDrive_;
 };
 
 }  // namespace tovi

@@ -36,8 +36,14 @@ const char* DriveEntryText(int index) {
 }
 
 int DriveIndexOf(const SlotEntry& entry) {
-    if (std::optional<char> letter = entry.DiscLetter()) return *letter - 'D';
-    return entry.NeedsNoDisc() ? kNoCdDriveIndex : kNoDriveEntry;
+    // A new game mostly needs no disc: the list starts at "無", never blank.
+    std::optional<char> letter = entry.DiscLetter();
+    return entry.IsRegistered() && letter ? *letter - 'D' : kNoCdDriveIndex;
+}
+
+std::optional<char> DriveKeptAsStored(const SlotEntry& entry) {
+    if (!entry.IsRegistered() || entry.DiscLetter() || entry.NeedsNoDisc()) return std::nullopt;
+    return entry.drive;
 }
 
 std::optional<char> DiscLetterOf(int index) {
@@ -62,8 +68,11 @@ RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks)
     if (const char* refusal =
             FaultText(CheckPath(form.iconPath), {kIconBadCharacter, nullptr, kIconTooLong}))
         return {refusal, {}};
-    RegisterEntry entry{*form.title, *form.programPath, *form.iconPath,
+    RegisterEntry entry{*form.title,
+                        *form.programPath,
+                        *form.iconPath,
                         DiscLetterOf(form.driveIndex),
+                        form.driveIndex == kNoCdDriveIndex ? form.keptDrive : std::nullopt,
                         form.autoMode ? PlayMode::Auto : PlayMode::Manual};
     if (entry.iconPath.empty()) entry.iconPath = entry.programPath;
     return {nullptr, entry};

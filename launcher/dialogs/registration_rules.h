@@ -17,10 +17,13 @@ inline constexpr int kNoCdDriveIndex = 14;
 inline constexpr int kNoDriveEntry = -1;  // nothing chosen
 // The text of entry `index` (UTF-8).
 const char* DriveEntryText(int index);
-// The entry that shows an entry's drive: its disc's letter, "無" for a game stored as needing no
-// disc, and kNoDriveEntry for any other stored byte (an emptied slot holds 0xFF, an empty slot
-// read from the settings file 0).
+// The entry that shows an entry's drive: its disc's letter, and "無" for anything else: a slot
+// without a game, a game stored as needing no disc, and a game whose stored byte is no drive
+// (0 or 0xFF, as an older catalogue may hold).
 int DriveIndexOf(const SlotEntry& entry);
+// A registered game's stored drive byte that is neither a letter of the list nor "無": shown as
+// "無" and kept as it is, unless the user chooses another entry.
+std::optional<char> DriveKeptAsStored(const SlotEntry& entry);
 // The drive whose disc the game of entry `index` needs; none for "無".
 std::optional<char> DiscLetterOf(int index);
 
@@ -31,6 +34,8 @@ struct RegisterForm {
     std::optional<std::string> programPath;
     std::optional<std::string> iconPath;
     int driveIndex = kNoDriveEntry;
+    // The stored drive byte kept, while "無" shown for it stays chosen.
+    std::optional<char> keptDrive;
     bool autoMode = false;
 };
 
@@ -40,6 +45,7 @@ struct RegisterEntry {
     std::string programPath;
     std::string iconPath;  // the program's when none was given
     std::optional<char> disc;
+    std::optional<char> keptDrive;  // the stored byte, stored again instead of "無"
     PlayMode mode = PlayMode::Manual;
 };
 

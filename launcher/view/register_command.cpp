@@ -35,6 +35,7 @@ void RegisterCommand::Register() {
             // Declined, the rename leaves the old title while the rest still changes.
             if (entry.title != slot.Title()) slot.RenameLog(entry.title);
             slot.SetEntry(slot.Title(), entry.programPath, entry.iconPath, entry.disc);
+            if (entry.keptDrive) slot.RestoreDrive(*entry.keptDrive);
             break;
         }
         slot.SetEntry(entry.title, entry.programPath, entry.iconPath, entry.disc);

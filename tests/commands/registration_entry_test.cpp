@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"Missing", "{dir}/game.exe", false}),
     [](const auto& test) { return test.param.name; });
 
-TEST_F(Registration, NoCdRomIsStoredAsRAndReopensSelectedAnEmptiedSlotOpensWithNone) {
+TEST_F(Registration, NoCdRomIsStoredAsRAndReopensSelectedAnEmptiedSlotOpensWithNoneToo) {
     Open({{0, 5, "ゲームA", "", {}}});
     Click(0);
     {
@@ -74,17 +74,89 @@ TEST_F(Registration, NoCdRomIsStoredAsRAndReopensSelectedAnEmptiedSlotOpensWithN
         }});
         EXPECT_TRUE(Choose("register"));
     }
+    // An emptied slot holds 0xFF: a new game there starts at "無" like any other.
     Click(5);
     env.prompter.Answer({true});
     EXPECT_TRUE(Choose("delete"));
     EXPECT_EQ(env.prompter.Take(), Texts{"【 ゲームA 】 を削除してよろしいですか？"});
     RegisterScript dialog({[&](GameRegisterDialog& d) {
-        EXPECT_EQ(d.DriveCombo()->currentIndex(), -1);
-        EXPECT_EQ(d.DriveCombo()->currentText(), "");
+        EXPECT_EQ(d.DriveCombo()->currentText(), "無");
         Cancel(d);
     }});
     EXPECT_TRUE(Choose("register"));
 }
+
+// The first registration of a new user: a title and a program, nothing else touched.
+TEST_F(Registration, ATitleAndAProgramAloneRegisterAGameThatNeedsNoDisc) {
+    Open();
+    Click(7);
+    RegisterScript dialog({[&](GameRegisterDialog& d) {
+        d.TitleEdit()->setText("はじめてのゲーム");
+        d.ProgramEdit()->setText(Q(Game()));
+        d.OkButton()->click();
+    }});
+    EXPECT_TRUE(Choose("register"));
+    EXPECT_TRUE(env.prompter.Take().empty()) << "no drive is asked for";
+    EXPECT_EQ(Title(7)->text(), "はじめてのゲーム");
+    EXPECT_EQ(Slot(0, 7).Entry().drive, 'R');
+}
+
+// A game brought from another catalogue may hold a drive byte that is no entry of the list: it
+// shows as "無" and stays as it was unless another entry is chosen.
+struct StoredDriveCase {
+    const char* name;
+    std::string line;  // the drive line of "Tovi.ini"
+    char byte;
+};
+
+void PrintTo(const StoredDriveCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredDrive : public Registration, public ::testing::WithParamInterface<StoredDriveCase> {
+protected:
+    void SetUp() override {
+        Registration::SetUp();
+        drives.AddDrives("D");
+        WriteCatalogue(folder, {{0, 0, "ゲームA", "", {}}});
+        std::string ini = ReadFile(folder / "Tovi.ini");
+        std::string entry = J("ゲームA") + "\n" + Game() + "\n\nR\n";
+        ini.replace(ini.find(entry), entry.size(),
+                    J("ゲームA") + "\n" + Game() + "\n\n" + GetParam().line + "\n");
+        WriteFile(folder / "Tovi.ini", ini);
+        Build();
+        window->show();
+        Click(0);
+        ASSERT_EQ(Slot(0, 0).Entry().drive, GetParam().byte);
+    }
+};
+
+TEST_P(StoredDrive, ShowsAsNoneAndIsKeptUnlessAnotherEntryIsChosen) {
+    {
+        RegisterScript dialog({[&](GameRegisterDialog& d) {
+            EXPECT_EQ(d.DriveCombo()->currentText(), "無");
+            d.AutoBox()->setChecked(false);
+            d.OkButton()->click();
+        }});
+        EXPECT_TRUE(Choose("register"));
+    }
+    EXPECT_TRUE(env.prompter.Take().empty());
+    EXPECT_EQ(Slot(0, 0).Entry().drive, GetParam().byte) << "kept as stored";
+    EXPECT_EQ(Slot(0, 0).Entry().mode, 0) << "the rest was stored";
+    {
+        RegisterScript dialog({[&](GameRegisterDialog& d) {
+            EXPECT_EQ(d.DriveCombo()->currentText(), "無");
+            d.DriveCombo()->setCurrentIndex(0);
+            d.OkButton()->click();
+        }});
+        EXPECT_TRUE(Choose("register"));
+    }
+    EXPECT_EQ(Slot(0, 0).Entry().drive, 'D');
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, StoredDrive,
+                         ::testing::Values(StoredDriveCase{"EmptyLine", "", '\0'},
+                                           StoredDriveCase{"DriveC", "C", 'C'},
+                                           StoredDriveCase{"LowerCase", "e", 'e'}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
     MakeDir(folder / "ゲーム");
