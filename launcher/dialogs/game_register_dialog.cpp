@@ -96,8 +96,8 @@ void GameRegisterDialog::ShowEntry(const SlotEntry& entry) {
 }
 
 RegisterForm GameRegisterDialog::Form() const {
-    int drive = DriveIndex();
-    return {title_.Cp932(), program_.Cp932(), icon_.Cp932(), drive, keptDrive_, auto_->isChecked()};
+    return {title_.Cp932(), program_.Cp932(), icon_.Cp932(),
+            DriveIndex(),   keptDrive_,       auto_->isChecked()};
 }
 
 int GameRegisterDialog::DriveIndex() const {

@@ -7,14 +7,14 @@
 namespace tovi {
 namespace {
 constexpr const char* kNoTitle = "タイトル名が入力されていません";
-constexpr const char* kTitleBadCharacter = "タイトル名に使えない文字が含まれています";
+constexpr const char* kTitleBadCharacter = "タイトル名に使えない文字「%s」が含まれています";
 constexpr const char* kTitleReserved = "そのタイトル名は使えません";
 constexpr const char* kTitleTooLong = "タイトル名が長すぎます";
-constexpr const char* kProgramBadCharacter = "実行ファイル名に使えない文字が含まれています";
+constexpr const char* kProgramBadCharacter = "実行ファイル名に使えない文字「%s」が含まれています";
 constexpr const char* kProgramTooLong = "実行ファイル名が長すぎます";
 constexpr const char* kNoSuchPath = "そのパスは存在しません";
 constexpr const char* kNotCdRom = "そのドライブはＣＤ－ＲＯＭではありません";
-constexpr const char* kIconBadCharacter = "アイコンファイル名に使えない文字が含まれています";
+constexpr const char* kIconBadCharacter = "アイコンファイル名に使えない文字「%s」が含まれています";
 constexpr const char* kIconTooLong = "アイコンファイル名が長すぎます";
 
 constexpr std::array<const char*, kDriveEntryCount> kDriveEntries = {
@@ -23,8 +23,8 @@ constexpr std::array<const char*, kDriveEntryCount> kDriveEntries = {
 // 'D' for the first entry; 'C', no optical drive, for nothing chosen.
 char DriveLetter(int index) { return static_cast<char>('D' + index); }
 
-const char* TitleRefusal(const std::optional<std::string>& title) {
-    if (title && title->empty()) return kNoTitle;
+std::string TitleRefusal(const TypedText& title) {
+    if (title.cp932 && title.cp932->empty()) return kNoTitle;
     return FaultText(CheckName(title, kMaxEntryBytes, ".Log"),
                      {kTitleBadCharacter, kTitleReserved, kTitleTooLong});
 }
@@ -59,23 +59,25 @@ bool CheckCdDrive(platform::OpticalDrives& drives, int index) {
 }
 
 RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks) {
-    if (const char* refusal = TitleRefusal(form.title)) return {refusal, {}};
-    if (const char* refusal = FaultText(CheckPath(form.programPath),
-                                        {kProgramBadCharacter, nullptr, kProgramTooLong}))
+    if (std::string refusal = TitleRefusal(form.title); !refusal.empty()) return {refusal, {}};
+    if (std::string refusal = FaultText(CheckPath(form.programPath),
+                                        {kProgramBadCharacter, nullptr, kProgramTooLong});
+        !refusal.empty())
         return {refusal, {}};
-    if (!checks.programStarts(*form.programPath)) return {kNoSuchPath, {}};
+    if (!checks.programStarts(*form.programPath.cp932)) return {kNoSuchPath, {}};
     if (!CheckCdDrive(checks.drives, form.driveIndex)) return {kNotCdRom, {}};
-    if (const char* refusal =
-            FaultText(CheckPath(form.iconPath), {kIconBadCharacter, nullptr, kIconTooLong}))
+    if (std::string refusal =
+            FaultText(CheckPath(form.iconPath), {kIconBadCharacter, nullptr, kIconTooLong});
+        !refusal.empty())
         return {refusal, {}};
-    RegisterEntry entry{*form.title,
-                        *form.programPath,
-                        *form.iconPath,
+    RegisterEntry entry{*form.title.cp932,
+                        *form.programPath.cp932,
+                        *form.iconPath.cp932,
                         DiscLetterOf(form.driveIndex),
                         form.driveIndex == kNoCdDriveIndex ? form.keptDrive : std::nullopt,
                         form.autoMode ? PlayMode::Auto : PlayMode::Manual};
     if (entry.iconPath.empty()) entry.iconPath = entry.programPath;
-    return {nullptr, entry};
+    return {{}, entry};
 }
 
 }  // namespace tovi

@@ -8,6 +8,7 @@
 
 #include "launcher/catalogue/slot_entry.h"
 #include "platform/drives/optical_drives.h"
+#include "typed_entries.h"
 
 namespace tovi {
 
@@ -27,12 +28,11 @@ std::optional<char> DriveKeptAsStored(const SlotEntry& entry);
 // The drive whose disc the game of entry `index` needs; none for "無".
 std::optional<char> DiscLetterOf(int index);
 
-// What the dialog holds. The texts are CP932; nullopt when what was typed holds a character
-// CP932 cannot hold.
+// What the dialog holds.
 struct RegisterForm {
-    std::optional<std::string> title;
-    std::optional<std::string> programPath;
-    std::optional<std::string> iconPath;
+    TypedText title;
+    TypedText programPath;
+    TypedText iconPath;
     int driveIndex = kNoDriveEntry;
     // The stored drive byte kept, while "無" shown for it stays chosen.
     std::optional<char> keptDrive;
@@ -60,8 +60,8 @@ struct RegisterChecks {
 bool CheckCdDrive(platform::OpticalDrives& drives, int index);
 
 struct RegisterVerdict {
-    const char* refusal = nullptr;  // the message (UTF-8) of the first check that failed
-    RegisterEntry entry;            // when none failed
+    std::string refusal;  // the message (UTF-8) of the first check that failed; empty for none
+    RegisterEntry entry;  // when none failed
 };
 
 // The title first, then the program, the drive and last the icon path.

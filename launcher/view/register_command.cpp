@@ -25,8 +25,8 @@ void RegisterCommand::Register() {
     while (true) {
         if (dialog.exec() != QDialog::Accepted) return;
         RegisterVerdict verdict = Validate(dialog.Form(), checks);
-        if (verdict.refusal) {
-            Say(catalogue.Env().prompter, verdict.refusal);
+        if (!verdict.refusal.empty()) {
+            Say(catalogue.Env().prompter, verdict.refusal.c_str());
             continue;
         }
         entry = verdict.entry;

@@ -76,6 +76,10 @@ ProgramResolution ProgramResolver::Resolve(const std::string& cp932Text) const {
         return !NamesNoFile(path) && files_.CanExecute(path);
     };
     auto command = text ? SplitCommandLine(*text, isProgram) : std::nullopt;
+    // A program named on Linux holds the JIS forms of the characters CP932 stores once.
+    if (!command && text)
+        if (std::string jis = WithJisForms(*text); jis != *text)
+            command = SplitCommandLine(jis, isProgram);
     if (!command || NamesNoFile(command->program))
         return ProgramResolution::Fails(StartProblem::NoProgram, false);
     command->program = Absolute(command->program);

@@ -189,5 +189,41 @@ TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
     EXPECT_EQ(Slot(0, 0).IconPath(), J(icon));
 }
 
+// A wave dash typed on Linux is U+301C, which CP932 holds as 0x8160 and reads back as U+FF5E:
+// such a title is stored and shown in that form, and a program in a folder named with U+301C is
+// still found, registered and played. In paths "¥" and "‾" are the bytes of '\' and '~'.
+TEST_F(Registration, JisFormsAndTheYenSignAreStoredAsCp932HoldsThem) {
+    MakeDir(folder / "波\u301C");
+    std::string program = WriteScriptGame(folder / "波\u301C/game", runs.NoteLine());
+    Open();
+    Click(0);
+    {
+        RegisterScript dialog({[&](GameRegisterDialog& d) {
+            d.TitleEdit()->setText(QString::fromUtf8("波\u301Cダッシュ"));
+            d.ProgramEdit()->setText(Q(program));
+            d.IconEdit()->setText(QString::fromUtf8("C:¥Games¥波\u301C‾.ico"));
+            d.AutoBox()->setChecked(true);
+            d.OkButton()->click();
+        }});
+        EXPECT_TRUE(Choose("register"));
+    }
+    EXPECT_TRUE(env.prompter.Take().empty());
+    const std::string waveDash = "\x81\x60";  // CP932's one code for both wave dashes
+    EXPECT_EQ(Slot(0, 0).Title(), J("波") + waveDash + J("ダッシュ"));
+    EXPECT_EQ(Slot(0, 0).ProgramPath(), J(folder / "波") + waveDash + "/game");
+    EXPECT_EQ(Slot(0, 0).IconPath(), "C:\\Games\\" + J("波") + waveDash + "~.ico");
+    EXPECT_EQ(Title(0)->text(), QString::fromUtf8("波\uFF5Eダッシュ")) << "shown as CP932 reads it";
+    EXPECT_TRUE(Exists(LogOf("波\uFF5Eダッシュ")));
+    {
+        RegisterScript dialog({[&](GameRegisterDialog& d) {
+            EXPECT_EQ(d.ProgramEdit()->text(), Q(folder / "波\uFF5E/game"));
+            Cancel(d);
+        }});
+        EXPECT_TRUE(Choose("register"));
+    }
+    Click(0);
+    EXPECT_EQ(Runs(), 1) << "the program in the folder named with U+301C plays";
+}
+
 }  // namespace
 }  // namespace tovi::test
