@@ -16,7 +16,9 @@ namespace tovi {
 namespace {
 constexpr const char* kProgramsFilter = "実行ﾌｧｲﾙ";
 constexpr const char* kGameFilter = "ｹﾞｰﾑﾀｲﾄﾙ (*.exe)";
-constexpr const char* kIconFilter = "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)";
+// The images Linux games ship beside the icons and programs of Windows.
+constexpr const char* kIconFilter = "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,*.png,*.xpm,*.svg)";
+constexpr const char* kAllFilesFilter = "すべてのファイル (*)";
 
 // The drive's field takes letters in upper case only, as it always has.
 class UpperCase final : public QValidator {
@@ -36,9 +38,11 @@ QLabel* CentredLabel(const char* text, QWidget* parent) {
 }
 }  // namespace
 
-GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser)
+GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser,
+                                       StartFolderOf startFolderOf)
     : QDialog(parent),
       chooser_(&chooser),
+      startFolderOf_(std::move(startFolderOf)),
       title_(new QLineEdit),
       program_(new QLineEdit),
       icon_(new QLineEdit) {
@@ -107,12 +111,17 @@ int GameRegisterDialog::DriveIndex() const {
     return drive_->findText(typed, Qt::MatchFixedString);
 }
 
+std::string GameRegisterDialog::StartFolder(const EnteredText& field) const {
+    return startFolderOf_ ? startFolderOf_(field.Cp932().cp932.value_or("")) : std::string();
+}
+
 void GameRegisterDialog::BrowseProgram() {
     // Programs here mostly have no extension: they are shown by their permission first.
-    platform::OpenFileRequest request{
-        {},
-        "exe",
-        {{platform::Cp932(kProgramsFilter), {}, true}, {platform::Cp932(kGameFilter), {"*.exe"}}}};
+    platform::OpenFileRequest request{StartFolder(program_),
+                                      "exe",
+                                      {{platform::Cp932(kProgramsFilter), {}, true},
+                                       {platform::Cp932(kGameFilter), {"*.exe"}},
+                                       {platform::Cp932(kAllFilesFilter), {}}}};
     if (auto chosen = chooser_->ChooseFileToOpen(request)) {
         program_.ShowPath(*chosen);
         icon_.ShowPath(*chosen);
@@ -120,8 +129,13 @@ void GameRegisterDialog::BrowseProgram() {
 }
 
 void GameRegisterDialog::BrowseIcon() {
+    // An icon is looked for beside the icon given, else beside the program.
+    const EnteredText& near = icon_.Edit()->text().isEmpty() ? program_ : icon_;
     platform::OpenFileRequest request{
-        {}, "exe", {{platform::Cp932(kIconFilter), {"*.ico", "*.exe"}}}};
+        StartFolder(near),
+        "exe",
+        {{platform::Cp932(kIconFilter), {"*.ico", "*.exe", "*.png", "*.xpm", "*.svg"}},
+         {platform::Cp932(kAllFilesFilter), {}}}};
     if (auto chosen = chooser_->ChooseFileToOpen(request)) icon_.ShowPath(*chosen);
 }
 

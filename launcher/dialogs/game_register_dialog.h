@@ -3,6 +3,7 @@
 // The dialog only holds what was entered; registration checks and stores it.
 
 #include <QDialog>
+#include <functional>
 
 #include "entered_text.h"
 #include "launcher/catalogue/slot_entry.h"
@@ -17,7 +18,11 @@ namespace tovi {
 
 class GameRegisterDialog : public QDialog {
 public:
-    GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser);
+    // The folder a chooser opens in for what its field holds (CP932).
+    using StartFolderOf = std::function<std::string(const std::string& cp932)>;
+
+    GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser,
+                       StartFolderOf startFolderOf);
 
     // A slot's entry as the dialog opens on it. The Auto box shows the stored mode of a game;
     // an empty slot has no mode, and the box starts off. The drive list shows the game's drive,
@@ -44,7 +49,11 @@ private:
     // The entry chosen in the list, or the one whose text was typed into its field.
     int DriveIndex() const;
 
+    // The folder a chooser opens in for a field's text.
+    std::string StartFolder(const EnteredText& field) const;
+
     platform::FileChooser* chooser_;
+    StartFolderOf startFolderOf_;
     EnteredText title_;
     EnteredText program_;
     EnteredText icon_;

@@ -44,7 +44,7 @@ LauncherWindow::LauncherWindow(Document& document, PlayServices* play, DialogSer
       play_(std::make_unique<PlayCommands>(document, *form_, game_.get())),
       slots_(document, *form_),
       groups_(document, *form_, dialogs ? &dialogs->chooser : nullptr),
-      register_(document, *form_, game_.get(), dialogs),
+      register_(document, *form_, play ? &play->programs : nullptr, dialogs),
       installAndHelp_(document.Catalogue(), *this, play, dialogs),
       playedGames_(document.Catalogue()) {
     // A caption, a system menu and a minimise box; no maximise box and no sizing border.

@@ -3,23 +3,29 @@
 #include "dialog_services.h"
 #include "launcher/catalogue/document.h"
 #include "launcher/catalogue/say.h"
+#include "launcher/dialogs/chooser_start.h"
 #include "launcher/dialogs/game_register_dialog.h"
-#include "launcher/play/game_play.h"
 #include "launcher_form.h"
+#include "platform/processes/program_resolver.h"
 
 namespace tovi {
 
 void RegisterCommand::Register() {
-    if (form_.ChoiceHeld() || !dialogs_ || !game_) return;
+    if (form_.ChoiceHeld() || !dialogs_ || !programs_) return;
     Catalogue& catalogue = document_.Catalogue();
     // Relative paths typed into the dialog are taken from the program folder, as a play does.
     catalogue.EnterProgramFolder();
     GameSlot& slot = form_.ChosenGame();
     std::string titleBefore = slot.Title();
-    GameRegisterDialog dialog(&form_, dialogs_->chooser);
+    const platform::ProgramResolver& programs = *programs_;
+    GameRegisterDialog dialog(&form_, dialogs_->chooser, [&programs](const std::string& text) {
+        return ChooserStartFolder(programs, text);
+    });
     dialog.ShowEntry(slot.Entry());
-    RegisterChecks checks{[this](const std::string& text) { return game_->ResolvesProgram(text); },
-                          dialogs_->drives};
+    // What registers is what a play can find.
+    RegisterChecks checks{
+        [&programs](const std::string& text) { return programs.Resolve(text).ProgramExists(); },
+        dialogs_->drives};
     bool logCreated = false;
     RegisterEntry entry;
     while (true) {

@@ -1,7 +1,10 @@
 // What registration stores: the program text whole when it names a program, the drive entry
 // as its letter, and the paths the choosers give.
 
+#include <filesystem>
+
 #include "registration_fixture.h"
+#include "tests/wine/pe_builder.h"
 
 namespace tovi::test {
 namespace {
@@ -158,10 +161,28 @@ INSTANTIATE_TEST_SUITE_P(Bytes, StoredDrive,
                                            StoredDriveCase{"LowerCase", "e", 'e'}),
                          [](const auto& test) { return test.param.name; });
 
-TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
+const platform::OpenFileRequest kProgramFiles{{},
+                                              "exe",
+                                              {{J("実行ﾌｧｲﾙ"), {}, true},
+                                               {J("ｹﾞｰﾑﾀｲﾄﾙ (*.exe)"), {"*.exe"}},
+                                               {J("すべてのファイル (*)"), {}}}};
+const platform::OpenFileRequest kIconFiles{
+    {},
+    "exe",
+    {{J("ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,*.png,*.xpm,*.svg)"), {"*.ico", "*.exe", "*.png", "*.xpm", "*.svg"}},
+     {J("すべてのファイル (*)"), {}}}};
+
+platform::OpenFileRequest StartingIn(platform::OpenFileRequest request, const std::string& folder) {
+    request.startFolder = folder;
+    return request;
+}
+
+TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPathsAndOpenBesideThem) {
+    environment.Set("HOME", folder / "home");
     MakeDir(folder / "ゲーム");
+    MakeDir(folder / "icons");
     std::string program = WriteScriptGame(folder / "ゲーム/game", "exit 0");
-    std::string icon = folder / "icons/a.ico";
+    std::string icon = folder / "icons/a.png";
     chooser.Answer({program, icon, std::nullopt});
     Open();
     Click(0);
@@ -174,20 +195,75 @@ TEST_F(Registration, TheChoosersFillInTheProgramAndTheIconPaths) {
         EXPECT_EQ(d.ProgramEdit()->text(), Q(program));
         EXPECT_EQ(d.IconEdit()->text(), Q(icon));
         d.TitleEdit()->setText("ゲーム");
-        d.DriveCombo()->setCurrentIndex(14);
         d.OkButton()->click();
     }});
     EXPECT_TRUE(Choose("register"));
-    // Both start in the working folder, the program folder; programs are shown by their
-    // permission first, and "*.exe" stays.
-    platform::OpenFileRequest programFiles{
-        {}, "exe", {{J("実行ﾌｧｲﾙ"), {}, true}, {J("ｹﾞｰﾑﾀｲﾄﾙ (*.exe)"), {"*.exe"}}}};
-    platform::OpenFileRequest icons{
-        {}, "exe", {{J("ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)"), {"*.ico", "*.exe"}}}};
-    EXPECT_EQ(chooser.TakeRequests(), (std::vector{programFiles, icons, icons}));
+    // The first look starts at home; each later one beside the file its field names. Programs
+    // are shown by their permission first, "*.exe" stays, and every file can be shown.
+    EXPECT_EQ(chooser.TakeRequests(), (std::vector{StartingIn(kProgramFiles, folder / "home"),
+                                                   StartingIn(kIconFiles, folder / "ゲーム"),
+                                                   StartingIn(kIconFiles, folder / "icons")}));
     EXPECT_EQ(Slot(0, 0).ProgramPath(), J(program));
     EXPECT_EQ(Slot(0, 0).IconPath(), J(icon));
 }
+
+// Where the program's chooser opens for what its field holds: a program with its arguments or
+// a Windows path through the Wine prefix, by the program's own file; a folder, or a file gone
+// whose folder is there; else the home.
+struct StartCase {
+    const char* name;
+    std::string text;    // "{dir}" stands for the program folder
+    std::string folder;  // the same; "{home}" for the home
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class ChooserStart : public Registration, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(ChooserStart, OpensBesideWhatTheFieldNames) {
+    auto place = [this](std::string text) {
+        using Mark = std::pair<std::string, std::string>;
+        for (const auto& [mark, by] :
+             {Mark{"{dir}", folder.Path()}, Mark{"{home}", folder / "home"}})
+            if (auto at = text.find(mark); at != std::string::npos)
+                text.replace(at, mark.size(), by);
+        return text;
+    };
+    environment.Set("HOME", folder / "home");
+    environment.Set("WINEPREFIX", folder / "prefix");
+    MakeDir(folder / "prefix");
+    MakeDir(folder / "prefix/dosdevices");
+    MakeDir(folder / "drive_c");
+    MakeDir(folder / "drive_c/Games");
+    MakeDir(folder / "drive_c/Games/Star");
+    WriteFile(folder / "drive_c/Games/Star/STAR.EXE", BuildPe(kI386, false, {}).bytes);
+    std::filesystem::create_directory_symlink(folder / "drive_c", folder / "prefix/dosdevices/c:");
+    MakeDir(folder / "games");
+    WriteScriptGame(folder / "games/run", "exit 0");
+    chooser.Answer({std::nullopt});
+    Open();
+    Click(0);
+    RegisterScript dialog({[&](GameRegisterDialog& d) {
+        d.ProgramEdit()->setText(Q(place(GetParam().text)));
+        d.BrowseProgramButton()->click();
+        Cancel(d);
+    }});
+    EXPECT_TRUE(Choose("register"));
+    EXPECT_EQ(chooser.TakeRequests(),
+              std::vector{StartingIn(kProgramFiles, place(GetParam().folder))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ChooserStart,
+    ::testing::Values(StartCase{"Empty", "", "{home}"},
+                      StartCase{"AProgramWithArguments", "{dir}/games/run -w", "{dir}/games"},
+                      StartCase{"ANameInTheProgramFolder", "game.sh", "{dir}"},
+                      StartCase{"AWindowsPathWithArguments", "C:\\games\\star\\star.exe /w",
+                                "{dir}/prefix/dosdevices/c:/Games/Star"},
+                      StartCase{"AFolder", "{dir}/games", "{dir}/games"},
+                      StartCase{"AFileGoneFromItsFolder", "{dir}/games/old", "{dir}/games"},
+                      StartCase{"NothingThere", "/nowhere/at/all", "{home}"}),
+    [](const auto& test) { return test.param.name; });
 
 // A wave dash typed on Linux is U+301C, which CP932 holds as 0x8160 and reads back as U+FF5E:
 // such a title is stored and shown in that form, and a program in a folder named with U+301C is
