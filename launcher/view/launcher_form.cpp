@@ -1,5 +1,6 @@
 #include "launcher_form.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -127,6 +128,23 @@ QSize LauncherForm::FormSize() const {
 void LauncherForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), colours::kFormBackground);
+}
+
+void LauncherForm::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Delete:
+            emit deleteRequested();
+            break;
+        case Qt::Key_F1:
+            emit helpRequested();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void LauncherForm::Select(int k) {

@@ -68,9 +68,15 @@ signals:
     void groupMenuRequested();
     // Another slot or group was chosen.
     void choiceChanged();
+    // The Delete key, and F1, pressed on the form or on a control that leaves them to it.
+    void deleteRequested();
+    void helpRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The keys the menus' commands have on the form: no menu shows them as shortcuts, so the
+    // menus read exactly as they always have.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateSlotControls();

@@ -96,8 +96,17 @@ void LauncherWindow::ConnectActions() {
     for (QMenu* menu : {actions_->GameMenu(), actions_->GroupMenu()})
         connect(menu, &QMenu::aboutToShow, this, &LauncherWindow::UpdateActions);
 
-    // A second click on the chosen game plays it as the play command does.
+    // A second click on the chosen game plays it as the play command does; Delete and F1 on
+    // the form run delete and help, each by its rule.
     connect(form_, &LauncherForm::playRequested, actions_->PlayAction(), &QAction::trigger);
+    auto byKey = [this](QAction* action) {
+        return [this, action] {
+            UpdateActions();
+            action->trigger();
+        };
+    };
+    connect(form_, &LauncherForm::deleteRequested, this, byKey(actions_->DeleteAction()));
+    connect(form_, &LauncherForm::helpRequested, this, byKey(actions_->HelpAction()));
     connect(form_, &LauncherForm::gameMenuRequested, this,
             [this](int, const QPoint& at) { ShowGameMenu(at); });
     connect(form_, &LauncherForm::groupMenuRequested, this, &LauncherWindow::ShowGroupMenu);

@@ -22,6 +22,9 @@ const std::array<FieldStyle, 3> kStyles = {{
 TitleField::TitleField(int k, QWidget* form, const QRect& rect) : QLineEdit(form) {
     setObjectName(QStringLiteral("titleField%1").arg(k));
     setReadOnly(true);
+    // The Tab key goes from the game buttons to the tabs; a click still focuses the field, so
+    // its text can be copied.
+    setFocusPolicy(Qt::ClickFocus);
     setAlignment(Qt::AlignCenter);
     setGeometry(rect);
     SetStyle(Style::Normal);
