@@ -1,10 +1,12 @@
 #include "group_tab.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QToolTip>
 
 namespace tovi {
 namespace {
@@ -16,8 +18,16 @@ public:
         itemSize_ = size;
         updateGeometry();
     }
+    void SetHeldTip(const QString& tip) { heldTip_ = tip; }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip && !heldTip_.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), heldTip_, this);
+            return true;
+        }
+        return QTabBar::event(event);
+    }
     QSize tabSizeHint(int) const override { return itemSize_; }
     QSize minimumTabSizeHint(int) const override { return itemSize_; }
     void paintEvent(QPaintEvent*) override {
@@ -39,6 +49,7 @@ protected:
 
 private:
     QSize itemSize_{86, 20};
+    QString heldTip_;
 };
 
 QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -71,6 +82,8 @@ void GroupTab::AddTab(const QString& text) {
 void GroupTab::SetTabText(int index, const QString& text) {
     bar_->setTabText(index, Escaped(text));
 }
+
+void GroupTab::SetHeldTip(const QString& tip) { static_cast<FixedTabBar*>(bar_)->SetHeldTip(tip); }
 
 QString GroupTab::TabText(int index) const { return Unescaped(bar_->tabText(index)); }
 

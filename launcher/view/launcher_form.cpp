@@ -211,7 +211,12 @@ void LauncherForm::ShowPlaying(bool playing) {
 
 void LauncherForm::HoldChoice(bool held) {
     held_ = held;
-    for (GameButton* button : buttons_) button->SetHeld(held);
+    QString tip = held ? QString::fromUtf8(kHeldByPlayTip) : QString();
+    for (GameButton* button : buttons_) {
+        button->SetHeld(held);
+        button->setToolTip(tip);
+    }
+    tabs_->SetHeldTip(tip);
 }
 
 QPoint LauncherForm::GroupMenuPosition() const {

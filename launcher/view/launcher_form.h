@@ -22,6 +22,9 @@ class StatLabel;
 class StatField;
 class HistoryList;
 
+// What a control the play holds back says when pointed at (UTF-8).
+inline constexpr const char* kHeldByPlayTip = "ゲームをプレイ中です．";
+
 class LauncherForm : public QWidget {
     Q_OBJECT
 public:
@@ -51,9 +54,10 @@ public:
     void ShowPlays();
     // Group g's name on its tab, after it changed.
     void ShowGroupName(int g);
-    // The chosen game's title in the colours of a manual-mode play, or back in the chosen ones.
+    // The chosen game's title in the colours of a play, or back in the chosen ones.
     void ShowPlaying(bool playing);
-    // While a play holds the choice, no press on a button and no key or tab changes it.
+    // While a play holds the choice, no press on a button and no key or tab changes it; the
+    // buttons and the tabs say so when pointed at.
     void HoldChoice(bool held);
     bool ChoiceHeld() const { return held_; }
     // The selected tab's top left corner in screen coordinates, where the group menu opens.

@@ -150,6 +150,10 @@ void LauncherWindow::UpdateActions() {
     // The play-time pictures only read, so they are offered during a play too.
     actions_->PlayChartsAction()->setEnabled(charts_ && form_->SlotChosen() &&
                                              form_->ChosenGame().IsRegistered());
+    // A command the play holds back says so when pointed at in a menu.
+    QString held = QString::fromUtf8(kHeldByPlayTip);
+    for (QAction* action : actions_->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        action->setToolTip(playing && !action->isEnabled() ? held : QString());
 }
 
 void LauncherWindow::FollowWithCharts() {

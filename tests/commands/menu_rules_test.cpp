@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
@@ -17,6 +20,18 @@ namespace tovi::test {
 namespace {
 
 class MenuRules : public CommandHarness {};
+
+// The tooltip the widget shows when pointed at, at a point of its own; empty for none.
+std::string TipAt(QWidget* widget, const QPoint& at) {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+    QToolTip::hideText();
+    return tip;
+}
+
+constexpr const char* kPlayingTip = "ゲームをプレイ中です．";
 
 const char* const kStillPlaying = "ゲームがまだ実行中です．\nゲームを終了してから閉じてください．";
 
@@ -87,7 +102,18 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
             ASSERT_TRUE(window->PlayInProgress());
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             EXPECT_EQ(MenuBar(), "");
-            EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
+            // The game waited for shows in the playing colours, as in manual mode.
+            EXPECT_EQ(StyleOf(0), TitleField::Style::Playing);
+            // What is refused says why when pointed at: the game buttons, the tabs, the
+            // commands in the menus.
+            EXPECT_EQ(TipAt(Button(4), QPoint(5, 5)), kPlayingTip);
+            EXPECT_EQ(TipAt(Button(0), QPoint(5, 5)), kPlayingTip);
+            EXPECT_EQ(TipAt(TabBar(), TabBar()->tabRect(3).center()), kPlayingTip);
+            QMenu* gameMenu = BarMenu("ゲーム(&G)");
+            gameMenu->popup(window->mapToGlobal(QPoint(10, 10)));
+            EXPECT_EQ(TipAt(gameMenu, gameMenu->actionGeometry(Action("delete")).center()),
+                      kPlayingTip);
+            gameMenu->hide();
 
             Click(4);  // neither selects nor plays
             Click(0);
@@ -130,8 +156,15 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
     EXPECT_TRUE(stillWaiting) << "the checks ran while the game was still running";
     EXPECT_EQ(Runs(), 1) << "no second play started";
 
-    // The game has ended: the play is shown and everything works again.
+    // The game has ended: the play is shown and everything works again, without a word.
     EXPECT_FALSE(window->PlayInProgress());
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
+    EXPECT_EQ(TipAt(Button(4), QPoint(5, 5)), "");
+    EXPECT_EQ(TipAt(TabBar(), TabBar()->tabRect(3).center()), "");
+    QMenu* gameMenu = BarMenu("ゲーム(&G)");
+    gameMenu->popup(window->mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(TipAt(gameMenu, gameMenu->actionGeometry(Action("delete")).center()), "");
+    gameMenu->hide();
     EXPECT_EQ(Statistics(), QStringList({"  0:00:07", "  0:01:07", "  0:00:33", "  2"}));
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
     ClickTab(3);
