@@ -10,15 +10,27 @@
 
 namespace tovi {
 namespace {
-// Tabs of one fixed size, labels drawn from their left edge.
+QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString Unescaped(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+// Tabs of one fixed size, labels drawn from their left edge. A name too long for its tab shows
+// its beginning cut with "…", and the whole name as the tab's tip; one that fits has no tip.
 class FixedTabBar : public QTabBar {
 public:
     explicit FixedTabBar(QWidget* parent) : QTabBar(parent) {}
     void SetItemSize(const QSize& size) {
         itemSize_ = size;
         updateGeometry();
+        UpdateTips();
     }
     void SetHeldTip(const QString& tip) { heldTip_ = tip; }
+    // The tips of the names cut, after a name or the font changed.
+    void UpdateTips() {
+        for (int i = 0; i < count(); ++i) {
+            QString name = Unescaped(tabText(i));
+            setTabToolTip(i, Shown(name) == name ? QString() : name);
+        }
+    }
 
 protected:
     bool event(QEvent* event) override {
@@ -27,6 +39,14 @@ protected:
             return true;
         }
         return QTabBar::event(event);
+    }
+    void changeEvent(QEvent* event) override {
+        QTabBar::changeEvent(event);
+        if (event->type() == QEvent::FontChange) UpdateTips();
+    }
+    void tabInserted(int index) override {
+        QTabBar::tabInserted(index);
+        UpdateTips();
     }
     QSize tabSizeHint(int) const override { return itemSize_; }
     QSize minimumTabSizeHint(int) const override { return itemSize_; }
@@ -37,23 +57,28 @@ protected:
             initStyleOption(&tab, i);
             tab.features |= QStyleOptionTab::HasFrame;  // the tabs stand on the pane's frame
             painter.drawControl(QStyle::CE_TabBarTabShape, tab);
-            QRect label = tab.rect.adjusted(6, 0, -3, 0);
+            QRect label = LabelRect(tab.rect);
             painter.save();
             painter.setClipRect(label);
-            style()->drawItemText(
-                &painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                tab.palette, tab.state & QStyle::State_Enabled, tab.text, QPalette::WindowText);
+            // The name as it stands, an '&' included: no mnemonic.
+            style()->drawItemText(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, tab.palette,
+                                  tab.state & QStyle::State_Enabled, Shown(Unescaped(tab.text)),
+                                  QPalette::WindowText);
             painter.restore();
         }
     }
 
 private:
+    static QRect LabelRect(const QRect& tab) { return tab.adjusted(6, 0, -3, 0); }
+    // The name as its tab's label holds it.
+    QString Shown(const QString& name) const {
+        return fontMetrics().elidedText(name, Qt::ElideRight,
+                                        LabelRect(QRect(QPoint(), itemSize_)).width());
+    }
+
     QSize itemSize_{86, 20};
     QString heldTip_;
 };
-
-QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-QString Unescaped(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
 }  // namespace
 
 GroupTab::GroupTab(QWidget* form, const QRect& rect) : QWidget(form), bar_(new FixedTabBar(this)) {
@@ -81,6 +106,7 @@ void GroupTab::AddTab(const QString& text) {
 
 void GroupTab::SetTabText(int index, const QString& text) {
     bar_->setTabText(index, Escaped(text));
+    static_cast<FixedTabBar*>(bar_)->UpdateTips();
 }
 
 void GroupTab::SetHeldTip(const QString& tip) { static_cast<FixedTabBar*>(bar_)->SetHeldTip(tip); }

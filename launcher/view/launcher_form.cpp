@@ -156,10 +156,8 @@ void LauncherForm::Select(int k) {
 }
 
 void LauncherForm::ShowSlotTitle(int k) {
-    QString title = platform::FromCp932(catalogue_.Slot(group_, k).Title());
-    TitleField* field = titles_[static_cast<std::size_t>(k)];
-    // A field that already shows the title is left alone: setting it again would repaint it.
-    if (field->text() != title) field->setText(title);
+    titles_[static_cast<std::size_t>(k)]->SetTitle(
+        platform::FromCp932(catalogue_.Slot(group_, k).Title()));
 }
 
 void LauncherForm::ShowSlotIcon(int k) {

@@ -5,12 +5,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QHelpEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QToolTip>
 
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
@@ -20,16 +18,6 @@ namespace tovi::test {
 namespace {
 
 class MenuRules : public CommandHarness {};
-
-// The tooltip the widget shows when pointed at, at a point of its own; empty for none.
-std::string TipAt(QWidget* widget, const QPoint& at) {
-    QToolTip::hideText();
-    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &help);
-    std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
-    QToolTip::hideText();
-    return tip;
-}
 
 constexpr const char* kPlayingTip = "ゲームをプレイ中です．";
 
