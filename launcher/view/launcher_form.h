@@ -11,6 +11,7 @@
 #include <array>
 
 #include "figure_texts.h"
+#include "form_colours.h"
 #include "launcher/catalogue/catalogue.h"
 
 namespace tovi {
@@ -78,6 +79,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The keys the menus' commands have on the form: no menu shows them as shortcuts, so the
     // menus read exactly as they always have.
     void keyPressEvent(QKeyEvent* event) override;
@@ -87,6 +89,8 @@ private:
     void CreateTabs();
     void CreateFigures();
     void ApplyFonts();
+    // The controls' colours for the form's palette, light or dark.
+    void ApplyColours();
     void Select(int k);
     void ShowSlotTitle(int k);
     void ShowSlotIcon(int k);
@@ -101,6 +105,7 @@ private:
     std::array<StatLabel*, kFigureCount> captions_{};
     std::array<StatField*, kFigureCount> figures_{};
     HistoryList* history_ = nullptr;
+    FormColours colours_;
     int group_ = 0;
     int slot_ = 0;
     bool slotChosen_ = false;

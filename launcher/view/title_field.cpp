@@ -1,26 +1,11 @@
 #include "title_field.h"
 
-#include <QColor>
 #include <QEvent>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <array>
 
 namespace tovi {
-namespace {
-struct FieldStyle {
-    QColor text;
-    bool bold;
-    QColor background;
-};
-
-// Indexed by TitleField::Style.
-const std::array<FieldStyle, 3> kStyles = {{
-    {QColor(100, 110, 120), false, QColor(220, 230, 240)},
-    {QColor(60, 150, 200), true, QColor(240, 255, 255)},
-    {QColor(150, 60, 200), true, QColor(255, 245, 250)},
-}};
-}  // namespace
 
 TitleField::TitleField(int k, QWidget* form, const QRect& rect) : QLineEdit(form) {
     setObjectName(QStringLiteral("titleField%1").arg(k));
@@ -30,11 +15,16 @@ TitleField::TitleField(int k, QWidget* form, const QRect& rect) : QLineEdit(form
     setFocusPolicy(Qt::ClickFocus);
     setAlignment(Qt::AlignCenter);
     setGeometry(rect);
-    SetStyle(Style::Normal);
+    SetLooks(FormColoursFor(palette()).titles);
+}
+
+void TitleField::SetLooks(const std::array<TitleLook, 3>& looks) {
+    looks_ = looks;
+    SetStyle(style_);
 }
 
 void TitleField::SetStyle(Style style) {
-    const FieldStyle& s = kStyles[static_cast<std::size_t>(style)];
+    const TitleLook& s = looks_[static_cast<std::size_t>(style)];
     QPalette p = palette();
     p.setColor(QPalette::Text, s.text);
     p.setColor(QPalette::Base, s.background);

@@ -5,6 +5,9 @@
 // field's tip; a title that fits has no tip.
 
 #include <QLineEdit>
+#include <array>
+
+#include "form_colours.h"
 
 namespace tovi {
 
@@ -17,6 +20,8 @@ public:
     TitleField(int k, QWidget* form, const QRect& rect);
     void SetStyle(Style style);
     Style CurrentStyle() const { return style_; }
+    // How the field looks in each state, from now on (the form's colours for its palette).
+    void SetLooks(const std::array<TitleLook, 3>& looks);
     // The whole title; a title already shown is not set again, which would repaint the field.
     void SetTitle(const QString& title);
     const QString& Title() const { return title_; }
@@ -30,6 +35,7 @@ private:
     void Fit();
 
     Style style_ = Style::Normal;
+    std::array<TitleLook, 3> looks_;
     QString title_;
 };
 
