@@ -124,9 +124,12 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
             RightClick(Button(4), QPoint(5, 5));
             EXPECT_TRUE(popupSeen);
             WhenPopup([](QMenu& m) { EXPECT_EQ(EnabledItems(m), ""); }, popupSeen);
-            RightClick(Tabs(), QPoint(100, 100));
+            RightClick(TabBar(), TabBar()->tabRect(3).center());
             EXPECT_TRUE(popupSeen);
+            // A right click chooses no other game or group while the play holds the choice.
             EXPECT_EQ(form->ChosenSlot(), 0);
+            EXPECT_EQ(form->ChosenGroup(), 0);
+            EXPECT_EQ(Tabs()->CurrentIndex(), 0);
 
             // The exit item is gray, and triggered anyway does nothing; closing says why not.
             Action("exit")->trigger();
