@@ -5,11 +5,16 @@
 
 namespace tovi {
 
-bool Clipboard::Cut(GameSlot& slot, const std::string& folder) {
+std::optional<std::string> Clipboard::LogPath() const {
+    return platform::JoinSafe(folder_, game_.Title(), ".Log");
+}
+
+bool Clipboard::Cut(GameSlot& slot, const std::string& folder, CutPlace from) {
     if (!slot.IsRegistered() || full_) return false;
     game_.CopyFrom(slot);
     slot.Clear();
     folder_ = folder;
+    from_ = std::move(from);
     full_ = true;
     return true;
 }
@@ -33,8 +38,11 @@ bool Clipboard::Paste(GameSlot& slot, const std::string& folder) {
     return true;
 }
 
-void Clipboard::FolderMoved(const std::string& from, const std::string& to) {
-    if (full_ && folder_ == from) folder_ = to;
+void Clipboard::FolderMoved(const std::string& from, const std::string& to,
+                            const std::string& newGroupName) {
+    if (!full_ || folder_ != from) return;
+    folder_ = to;
+    from_.groupName = newGroupName;
 }
 
 }  // namespace tovi

@@ -61,6 +61,8 @@ public:
     // Takes the entry as the settings file or a group file holds it; the icon is loaded when
     // the group is shown.
     void RestoreEntry(SlotEntry entry) { entry_ = std::move(entry); }
+    // The drive byte as the settings file held it, kept by a registration that left it alone.
+    void RestoreDrive(char stored) { entry_.drive = stored; }
     // Stores the mode as registration does: 1 for Auto, 0 for Manual.
     void SetMode(PlayMode mode) { entry_.mode = mode == PlayMode::Auto ? 1 : 0; }
     void SetFolder(const std::string& path) { folder_ = path; }

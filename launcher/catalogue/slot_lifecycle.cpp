@@ -1,5 +1,6 @@
 // Registering a game and changing or removing its log: the catalogue fields and the log file
-// change together.
+// change together. Every question whose Yes empties or removes a log has No as its default
+// button, so a stray Enter loses nothing.
 
 #include <cerrno>
 #include <cstring>
@@ -100,7 +101,8 @@ bool GameSlot::RenameLog(const std::string& newTitle) {
         return true;
     }
     if (newPath && env_->files.Kind(*newPath) != platform::FileKind::Missing) {
-        if (!env_->prompter.Ask(platform::Cp932Sub(kRecreateQuestion, title))) return false;
+        if (!env_->prompter.AskDefaultNo(platform::Cp932Sub(kRecreateQuestion, title)))
+            return false;
         entry_.title = title;
         // The log under the old title stays on disk as it was.
         if (!env_->files.CreateEmpty(*newPath)) {
@@ -121,7 +123,7 @@ bool GameSlot::RenameLog(const std::string& newTitle) {
 
 bool GameSlot::InitHistory() {
     if (!IsRegistered() || playCount_ == 0) return false;
-    if (!env_->prompter.Ask(platform::Cp932Sub(kInitQuestion, entry_.title))) return false;
+    if (!env_->prompter.AskDefaultNo(platform::Cp932Sub(kInitQuestion, entry_.title))) return false;
     auto path = LogPath();
     if (!path || !env_->files.CreateEmpty(*path)) {
         Say(env_->prompter, kInitFailed, entry_.title);
@@ -135,7 +137,7 @@ bool GameSlot::InitHistory() {
 void GameSlot::DeleteEntry() {
     if (!IsRegistered()) return;
     auto path = LogPath();
-    if (!env_->prompter.Ask(platform::Cp932Sub(kDeleteQuestion, entry_.title))) return;
+    if (!env_->prompter.AskDefaultNo(platform::Cp932Sub(kDeleteQuestion, entry_.title))) return;
     auto disc = DiscFilePath();
     std::string title = entry_.title;
     Clear();  // the mode and the folder stay

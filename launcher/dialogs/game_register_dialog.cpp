@@ -20,7 +20,9 @@ namespace tovi {
 namespace {
 constexpr const char* kProgramsFilter = "実行ﾌｧｲﾙ";
 constexpr const char* kGameFilter = "ｹﾞｰﾑﾀｲﾄﾙ (*.exe)";
-constexpr const char* kIconFilter = "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)";
+// The images Linux games ship beside the icons and programs of Windows.
+constexpr const char* kIconFilter = "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,*.png,*.xpm,*.svg)";
+constexpr const char* kAllFilesFilter = "すべてのファイル (*)";
 constexpr const char* kImagePlaceholder = "ディスクイメージ";
 constexpr const char* kClearImage = "解 除";
 
@@ -42,9 +44,11 @@ QLabel* CentredLabel(const char* text, QWidget* parent) {
 }
 }  // namespace
 
-GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser)
+GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser,
+                                       StartFolderOf startFolderOf)
     : QDialog(parent),
       chooser_(&chooser),
+      startFolderOf_(std::move(startFolderOf)),
       title_(new QLineEdit),
       program_(new QLineEdit),
       icon_(new QLineEdit) {
@@ -108,12 +112,13 @@ void GameRegisterDialog::ShowEntry(const SlotEntry& entry) {
     program_.Show(entry.programPath);
     icon_.Show(entry.iconPath);
     drive_->setCurrentIndex(DriveIndexOf(entry));
+    keptDrive_ = DriveKeptAsStored(entry);
     auto_->setChecked(entry.IsRegistered() && entry.IsAuto());
 }
 
 RegisterForm GameRegisterDialog::Form() const {
-    return {title_.Cp932(), program_.Cp932(),   icon_.Cp932(),
-            DriveIndex(),   auto_->isChecked(), imagePath_};
+    return {title_.Cp932(), program_.Cp932(),   icon_.Cp932(), DriveIndex(),
+            keptDrive_,     auto_->isChecked(), imagePath_};
 }
 
 void GameRegisterDialog::ShowDiscImage(const std::optional<std::string>& path) {
@@ -129,16 +134,21 @@ int GameRegisterDialog::DriveIndex() const {
     return drive_->findText(typed, Qt::MatchFixedString);
 }
 
+std::string GameRegisterDialog::StartFolder(const EnteredText& field) const {
+    return startFolderOf_ ? startFolderOf_(field.Cp932().cp932.value_or("")) : std::string();
+}
+
 void GameRegisterDialog::BrowseProgram() {
     // Programs here mostly have no extension: they are shown by their permission first.
-    platform::OpenFileRequest request{
-        {},
-        "exe",
-        {{platform::Cp932(kProgramsFilter), {}, true}, {platform::Cp932(kGameFilter), {"*.exe"}}}};
+    platform::OpenFileRequest request{StartFolder(program_),
+                                      "exe",
+                                      {{platform::Cp932(kProgramsFilter), {}, true},
+                                       {platform::Cp932(kGameFilter), {"*.exe"}},
+                                       {platform::Cp932(kAllFilesFilter), {}}}};
     if (auto chosen = chooser_->ChooseFileToOpen(request)) {
         // The game's own settings before the program stay; only the program part is replaced.
         std::string settings;
-        if (auto typed = program_.Cp932()) {
+        if (auto typed = program_.Cp932().cp932) {
             auto read = platform::ReadGameSettings(*typed, platform::Environment());
             if (read.readable) settings = typed->substr(0, read.programAt);
         }
@@ -158,7 +168,7 @@ void GameRegisterDialog::BrowseImage() {
     // A game with an image needs a letter for it: where none is chosen, the first one free.
     int index = DriveIndex();
     if (index < 0 || index == kNoCdDriveIndex) {
-        char letter = freeLetter_ ? freeLetter_(program_.Cp932().value_or("")) : 'D';
+        char letter = freeLetter_ ? freeLetter_(program_.Cp932().cp932.value_or("")) : 'D';
         drive_->setCurrentIndex(letter >= 'D' && letter <= 'Q' ? letter - 'D' : 0);
     }
 }
@@ -166,8 +176,13 @@ void GameRegisterDialog::BrowseImage() {
 void GameRegisterDialog::ClearImage() { ShowDiscImage(std::nullopt); }
 
 void GameRegisterDialog::BrowseIcon() {
+    // An icon is looked for beside the icon given, else beside the program.
+    const EnteredText& near = icon_.Edit()->text().isEmpty() ? program_ : icon_;
     platform::OpenFileRequest request{
-        {}, "exe", {{platform::Cp932(kIconFilter), {"*.ico", "*.exe"}}}};
+        StartFolder(near),
+        "exe",
+        {{platform::Cp932(kIconFilter), {"*.ico", "*.exe", "*.png", "*.xpm", "*.svg"}},
+         {platform::Cp932(kAllFilesFilter), {}}}};
     if (auto chosen = chooser_->ChooseFileToOpen(request)) icon_.ShowPath(*chosen);
 }
 

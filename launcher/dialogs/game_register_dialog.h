@@ -21,10 +21,15 @@ namespace tovi {
 
 class GameRegisterDialog : public QDialog {
 public:
-    GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser);
+    // The folder a chooser opens in for what its field holds (CP932).
+    using StartFolderOf = std::function<std::string(const std::string& cp932)>;
+
+    GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser,
+                       StartFolderOf startFolderOf);
 
     // A slot's entry as the dialog opens on it. The Auto box shows the stored mode of a game;
-    // an empty slot has no mode, and the box starts off.
+    // an empty slot has no mode, and the box starts off. The drive list shows the game's drive,
+    // else "無".
     void ShowEntry(const SlotEntry& entry);
     // The game's disc image (a path in the file system's form), none for none.
     void ShowDiscImage(const std::optional<std::string>& path);
@@ -59,7 +64,11 @@ private:
     // The entry chosen in the list, or the one whose text was typed into its field.
     int DriveIndex() const;
 
+    // The folder a chooser opens in for a field's text.
+    std::string StartFolder(const EnteredText& field) const;
+
     platform::FileChooser* chooser_;
+    StartFolderOf startFolderOf_;
     EnteredText title_;
     EnteredText program_;
     EnteredText icon_;
@@ -73,6 +82,8 @@ private:
     std::function<char(const std::string&)> freeLetter_;
     QCheckBox* auto_ = nullptr;
     QPushButton* ok_ = nullptr;
+    // A stored drive byte that is no entry of the list, shown as "無".
+    std::optional<char> keptDrive_;
 };
 
 }  // namespace tovi

@@ -8,14 +8,14 @@
 namespace tovi {
 namespace {
 constexpr const char* kNoTitle = "タイトル名が入力されていません";
-constexpr const char* kTitleBadCharacter = "タイトル名に使えない文字が含まれています";
+constexpr const char* kTitleBadCharacter = "タイトル名に使えない文字「%s」が含まれています";
 constexpr const char* kTitleReserved = "そのタイトル名は使えません";
 constexpr const char* kTitleTooLong = "タイトル名が長すぎます";
-constexpr const char* kProgramBadCharacter = "実行ファイル名に使えない文字が含まれています";
+constexpr const char* kProgramBadCharacter = "実行ファイル名に使えない文字「%s」が含まれています";
 constexpr const char* kProgramTooLong = "実行ファイル名が長すぎます";
 constexpr const char* kNoSuchPath = "そのパスは存在しません";
 constexpr const char* kNotCdRom = "そのドライブはＣＤ－ＲＯＭではありません";
-constexpr const char* kIconBadCharacter = "アイコンファイル名に使えない文字が含まれています";
+constexpr const char* kIconBadCharacter = "アイコンファイル名に使えない文字「%s」が含まれています";
 constexpr const char* kIconTooLong = "アイコンファイル名が長すぎます";
 
 constexpr std::array<const char*, kDriveEntryCount> kDriveEntries = {
@@ -24,8 +24,8 @@ constexpr std::array<const char*, kDriveEntryCount> kDriveEntries = {
 // 'D' for the first entry; 'C', no optical drive, for nothing chosen.
 char DriveLetter(int index) { return static_cast<char>('D' + index); }
 
-const char* TitleRefusal(const std::optional<std::string>& title, bool withImage) {
-    if (title && title->empty()) return kNoTitle;
+std::string TitleRefusal(const TypedText& title, bool withImage) {
+    if (title.cp932 && title.cp932->empty()) return kNoTitle;
     // The longer of the game's two file names must fit.
     return FaultText(CheckName(title, kMaxEntryBytes, withImage ? disc_file::kSuffix : ".Log"),
                      {kTitleBadCharacter, kTitleReserved, kTitleTooLong});
@@ -38,8 +38,14 @@ const char* DriveEntryText(int index) {
 }
 
 int DriveIndexOf(const SlotEntry& entry) {
-    if (std::optional<char> letter = entry.DiscLetter()) return *letter - 'D';
-    return entry.NeedsNoDisc() ? kNoCdDriveIndex : kNoDriveEntry;
+    // A new game mostly needs no disc: the list starts at "無", never blank.
+    std::optional<char> letter = entry.DiscLetter();
+    return entry.IsRegistered() && letter ? *letter - 'D' : kNoCdDriveIndex;
+}
+
+std::optional<char> DriveKeptAsStored(const SlotEntry& entry) {
+    if (!entry.IsRegistered() || entry.DiscLetter() || entry.NeedsNoDisc()) return std::nullopt;
+    return entry.drive;
 }
 
 std::optional<char> DiscLetterOf(int index) {
@@ -57,25 +63,29 @@ bool CheckCdDrive(platform::OpticalDrives& drives, int index, bool withImage) {
 
 RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks) {
     const bool withImage = form.discImage.has_value();
-    if (const char* refusal = TitleRefusal(form.title, withImage)) return {refusal, {}};
-    if (const char* refusal = FaultText(CheckPath(form.programPath),
-                                        {kProgramBadCharacter, nullptr, kProgramTooLong}))
+    if (std::string refusal = TitleRefusal(form.title, withImage); !refusal.empty())
         return {refusal, {}};
-    if (!checks.programStarts(*form.programPath)) return {kNoSuchPath, {}};
+    if (std::string refusal = FaultText(CheckPath(form.programPath),
+                                        {kProgramBadCharacter, nullptr, kProgramTooLong});
+        !refusal.empty())
+        return {refusal, {}};
+    if (!checks.programStarts(*form.programPath.cp932)) return {kNoSuchPath, {}};
     if (!CheckCdDrive(checks.drives, form.driveIndex, withImage)) return {kNotCdRom, {}};
-    if (const char* refusal =
-            FaultText(CheckPath(form.iconPath), {kIconBadCharacter, nullptr, kIconTooLong}))
+    if (std::string refusal =
+            FaultText(CheckPath(form.iconPath), {kIconBadCharacter, nullptr, kIconTooLong});
+        !refusal.empty())
         return {refusal, {}};
-    RegisterEntry entry{*form.title,
-                        *form.programPath,
-                        *form.iconPath,
+    RegisterEntry entry{*form.title.cp932,
+                        *form.programPath.cp932,
+                        *form.iconPath.cp932,
                         DiscLetterOf(form.driveIndex),
+                        form.driveIndex == kNoCdDriveIndex ? form.keptDrive : std::nullopt,
                         form.autoMode ? PlayMode::Auto : PlayMode::Manual,
                         {}};
     if (entry.iconPath.empty()) entry.iconPath = entry.programPath;
     // A game that needs no disc has no image either.
     if (entry.disc) entry.discImage = form.discImage;
-    return {nullptr, entry};
+    return {{}, entry};
 }
 
 }  // namespace tovi

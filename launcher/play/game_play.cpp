@@ -18,11 +18,6 @@ GamePlay::GamePlay(PlayServices& services, std::string journalPath)
       journalPath_(std::move(journalPath)),
       imagesRecord_(platform::ContainingFolder(journalPath_) + kImagesRecordName) {}
 
-char GamePlay::FreeDiscLetter(const std::string& cp932Text) const {
-    return platform::FirstUnusedDriveLetter(services_.programs.Files(),
-                                            services_.programs.Resolve(cp932Text).winePrefix);
-}
-
 bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     if (InProgress() || slot.ProgramPath().empty()) return false;
     auto& prompter = services_.env.prompter;

@@ -61,9 +61,6 @@ public:
     bool ResolvesProgram(const std::string& cp932Text) const {
         return services_.programs.Resolve(cp932Text).ProgramExists();
     }
-    // The drive letter a disc image of the game of that program text is best given: the first
-    // from D that the game's Wine prefix has no drive for.
-    char FreeDiscLetter(const std::string& cp932Text) const;
 
     // True from a successful StartPlay until FinishPlay: the slot played must stay registered
     // and unchanged, no other play may start and the catalogue must stay alive.

@@ -20,6 +20,9 @@ public:
         if (silent_) return Prompter::Choose(cp932Text, cp932Buttons);
         return shown_.Choose(cp932Text, cp932Buttons);
     }
+    bool AskDefaultNo(const std::string& cp932Text) override {
+        return !silent_ && shown_.AskDefaultNo(cp932Text);
+    }
 
 private:
     platform::Prompter& shown_;

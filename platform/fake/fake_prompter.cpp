@@ -1,5 +1,7 @@
 #include "fake_prompter.h"
 
+#include <utility>
+
 #include "platform/core/cp932.h"
 
 namespace tovi::platform {
@@ -9,6 +11,15 @@ void FakePrompter::Show(const std::string& cp932Text) {
 }
 
 bool FakePrompter::Ask(const std::string& cp932Text) {
+    return Answered(cp932Text, DefaultButton::Yes);
+}
+
+bool FakePrompter::AskDefaultNo(const std::string& cp932Text) {
+    return Answered(cp932Text, DefaultButton::No);
+}
+
+bool FakePrompter::Answered(const std::string& cp932Text, DefaultButton button) {
+    defaults_.push_back(button);
     pending_.push_back(Cp932ToUtf8(cp932Text).value_or("<not CP932>"));
     if (answers_.empty()) {
         unscripted_.push_back("question without a scripted answer: " + pending_.back());
@@ -33,6 +44,10 @@ std::size_t FakePrompter::Choose(const std::string& cp932Text,
     std::size_t pressed = presses_.front();
     presses_.pop_front();
     return pressed > last ? last : pressed;
+}
+
+std::vector<FakePrompter::DefaultButton> FakePrompter::TakeDefaults() {
+    return std::exchange(defaults_, {});
 }
 
 std::vector<std::string> FakePrompter::Take() {

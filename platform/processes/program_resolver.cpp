@@ -116,6 +116,10 @@ ProgramResolution ProgramResolver::ResolveProgram(const std::string& cp932Text,
         return !NamesNoFile(path) && files_.CanExecute(path);
     };
     auto command = text ? SplitCommandLine(*text, isProgram) : std::nullopt;
+    // A program named on Linux holds the JIS forms of the characters CP932 stores once.
+    if (!command && text)
+        if (std::string jis = WithJisForms(*text); jis != *text)
+            command = SplitCommandLine(jis, isProgram);
     if (!command || NamesNoFile(command->program)) {
         ProgramResolution r = NoProgramIn(text.value_or(""));
         r.winePrefix = wine.prefix;
@@ -164,6 +168,10 @@ ProgramResolution ProgramResolver::ResolveWindowsFile(const std::string& path,
     ProgramResolution resolution = ResolutionOf(WineCommandFor(program, environment_));
     if (resolution.command) resolution.command->folder = folder;
     return resolution;
+}
+
+char ProgramResolver::FreeDiscLetter(const std::string& cp932Text) const {
+    return FirstUnusedDriveLetter(files_, Resolve(cp932Text).winePrefix);
 }
 
 }  // namespace tovi::platform

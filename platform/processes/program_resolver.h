@@ -91,6 +91,10 @@ public:
                                          const std::vector<std::string>& arguments,
                                          const std::string& folder) const;
 
+    // The drive letter a disc image of the game of that program text is best given: the first
+    // from D that the game's Wine prefix has no drive for.
+    char FreeDiscLetter(const std::string& cp932Text) const;
+
     // The Wine prefix of the environment, nullopt when there is none.
     std::optional<std::string> WinePrefix() const;
     const Environment& Env() const { return environment_; }

@@ -57,6 +57,9 @@ std::optional<std::string> QtIconSource::IconFilePath(const std::string& cp932Pa
         if (found.status == TranslateStatus::Found) return found.path;
     } else if (IsRegularFile(programs_.Absolute(*path))) {
         return programs_.Absolute(*path);
+    } else if (std::string jis = programs_.Absolute(WithJisForms(*path)); IsRegularFile(jis)) {
+        // A file named on Linux holds the JIS forms of the characters CP932 stores once.
+        return jis;
     }
     ProgramResolution program = programs_.Resolve(cp932Path);
     if (program.windows && !program.file.empty()) return program.file;

@@ -15,9 +15,16 @@ void QtPrompter::Show(const std::string& cp932Text) {
     box.exec();
 }
 
-bool QtPrompter::Ask(const std::string& cp932Text) {
+bool QtPrompter::Ask(const std::string& cp932Text) { return Asked(cp932Text, QMessageBox::Yes); }
+
+bool QtPrompter::AskDefaultNo(const std::string& cp932Text) {
+    return Asked(cp932Text, QMessageBox::No);
+}
+
+bool QtPrompter::Asked(const std::string& cp932Text, QMessageBox::StandardButton byDefault) {
     QMessageBox box(QMessageBox::Question, caption_, FromCp932(cp932Text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(byDefault);
     return box.exec() == QMessageBox::Yes;
 }
 

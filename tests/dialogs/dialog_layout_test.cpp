@@ -65,7 +65,7 @@ std::vector<QWidget*> TabOrder(QWidget* first) {
 
 TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
     platform::FakeFileChooser chooser;
-    GameRegisterDialog d(nullptr, chooser);
+    GameRegisterDialog d(nullptr, chooser, {});
     EXPECT_EQ(d.windowTitle(), "Ｔｏｖｉ -ゲーム登録-");
     EXPECT_EQ(d.font(), platform::PointFont(platform::kPGothicFace, 90));
     platform::DialogUnits du(d.font());
@@ -130,7 +130,7 @@ int Ink(QLineEdit& field) {
 // showed only part of the character. The field grows to the right just enough.
 TEST(RegisterDialog, DriveFieldShowsEveryEntryWhole) {
     platform::FakeFileChooser chooser;
-    GameRegisterDialog d(nullptr, chooser);
+    GameRegisterDialog d(nullptr, chooser, {});
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     QLineEdit* field = d.DriveCombo()->lineEdit();
