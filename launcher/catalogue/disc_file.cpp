@@ -1,6 +1,7 @@
 #include "disc_file.h"
 
 #include "platform/core/cp932.h"
+#include "platform/core/paths.h"
 #include "platform/core/small_file.h"
 
 namespace tovi::disc_file {
@@ -10,12 +11,18 @@ constexpr const char* kImagesFilter = "ディスクイメージ (*.iso *.cue *.b
 constexpr const char* kAllFilter = "すべてのファイル (*)";
 }  // namespace
 
-platform::OpenFileRequest ChooserRequest() {
+platform::OpenFileRequest ChooserRequest(const std::string& startFolder) {
     return {
-        {},
+        startFolder,
         {},
         {{platform::Cp932(kImagesFilter), {"*.iso", "*.cue", "*.bin", "*.nrg", "*.mdf", "*.img"}},
          {platform::Cp932(kAllFilter), {}}}};
+}
+
+std::string ChooserStart(const std::optional<std::string>& imagePath, const std::string& home) {
+    if (imagePath && !imagePath->empty() && imagePath->front() == '/')
+        return platform::FolderPart(*imagePath);
+    return home;
 }
 
 std::optional<std::string> Format(std::string_view imagePath) {

@@ -18,8 +18,13 @@ inline constexpr std::size_t kMostBytes = 4096;
 inline constexpr std::string_view kSuffix = ".Disc";
 
 // What a file chooser is asked when the user picks a game's disc image: the formats that can be
-// attached (ISO 9660, .bin alone or through its .cue sheet, .nrg, .mdf, .img), then any file.
-platform::OpenFileRequest ChooserRequest();
+// attached (ISO 9660, .bin alone or through its .cue sheet, .nrg, .mdf, .img), then any file;
+// opened in `startFolder` (the file system's form).
+platform::OpenFileRequest ChooserRequest(const std::string& startFolder);
+
+// Where that chooser opens: beside the image already chosen, else in the user's home, where
+// images are kept (never the launcher's own folder).
+std::string ChooserStart(const std::optional<std::string>& imagePath, const std::string& home);
 
 // The file's bytes for `imagePath`; nullopt for a path the file cannot hold: not absolute, with
 // a line feed or NUL in it, or longer than the file may be.

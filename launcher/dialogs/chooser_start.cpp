@@ -8,8 +8,7 @@ namespace tovi {
 
 std::string ChooserStartFolder(const platform::ProgramResolver& programs,
                                const std::string& cp932Text) {
-    std::optional<std::string> homeVariable = programs.Env().Get("HOME");
-    const std::string home = homeVariable && !homeVariable->empty() ? *homeVariable : "/";
+    const std::string home = programs.Env().Home();
     auto text = platform::Cp932ToUtf8(cp932Text);
     if (cp932Text.empty() || !text) return home;
     platform::FileSystem& files = programs.Files();

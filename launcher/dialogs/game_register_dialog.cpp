@@ -162,7 +162,9 @@ void GameRegisterDialog::BrowseProgram() {
 }
 
 void GameRegisterDialog::BrowseImage() {
-    auto chosen = chooser_->ChooseFileToOpen(disc_file::ChooserRequest());
+    // Beside the image already chosen, else where a field that names nothing opens: the home.
+    auto chosen = chooser_->ChooseFileToOpen(disc_file::ChooserRequest(
+        disc_file::ChooserStart(imagePath_, startFolderOf_ ? startFolderOf_("") : std::string())));
     if (!chosen) return;
     ShowDiscImage(*chosen);
     // A game with an image needs a letter for it: where none is chosen, the first one free.

@@ -78,7 +78,8 @@ InstallDriveDialog::InstallDriveDialog(platform::FileChooser* chooser, QWidget* 
 }
 
 void InstallDriveDialog::BrowseImage() {
-    auto chosen = chooser_ ? chooser_->ChooseFileToOpen(disc_file::ChooserRequest()) : std::nullopt;
+    auto request = disc_file::ChooserRequest(disc_file::ChooserStart(image_, home_));
+    auto chosen = chooser_ ? chooser_->ChooseFileToOpen(request) : std::nullopt;
     if (!chosen) return;
     ShowImage(*chosen);
     // An image needs a letter: where none is given, the first one free.

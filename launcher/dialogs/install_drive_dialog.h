@@ -27,6 +27,8 @@ public:
     const std::optional<std::string>& Image() const { return image_; }
     // The letter an image chosen without a drive gets.
     void SetFreeLetter(std::function<char()> freeLetter) { freeLetter_ = std::move(freeLetter); }
+    // Where the image chooser opens while no image is chosen (the file system's form).
+    void SetHome(std::string home) { home_ = std::move(home); }
     QComboBox* DriveBox() const { return driveBox_; }
     QLineEdit* ImageField() const { return imageField_; }
     QPushButton* BrowseImageButton() const { return browseImage_; }
@@ -45,6 +47,7 @@ private:
     QPushButton* clearImage_ = nullptr;
     std::string drive_;
     std::optional<std::string> image_;
+    std::string home_;
     std::function<char()> freeLetter_;
 };
 

@@ -52,9 +52,11 @@ PlayDisc GameDiscOf(PlayServices& services, GameSlot& slot, const std::string& i
         return {true, std::make_unique<DriveDisc>(services, *letter)};
     switch (AskAboutMissingDrive(prompter, *letter)) {
         case NoDriveAnswer::ChooseImage: {
-            auto chosen = services.chooser
-                              ? services.chooser->ChooseFileToOpen(disc_file::ChooserRequest())
-                              : std::nullopt;
+            // The game has no image yet: the chooser opens where the user keeps files.
+            auto request = disc_file::ChooserRequest(
+                disc_file::ChooserStart(std::nullopt, services.programs.Env().Home()));
+            auto chosen =
+                services.chooser ? services.chooser->ChooseFileToOpen(request) : std::nullopt;
             // Stored as registration stores it: the next play finds it.
             if (!chosen || !slot.SetDiscImage(*chosen)) return {false, nullptr};
             return image(*chosen);

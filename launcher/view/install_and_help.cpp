@@ -26,6 +26,7 @@ void InstallAndHelp::InstallFromDisc() {
     // Never on the disc: a working folder there would keep the disc mounted and its tray shut.
     catalogue_.EnterProgramFolder();
     InstallDriveDialog dialog(&dialogs_->chooser);
+    dialog.SetHome(play_->programs.Env().Home());
     // A disc image without a drive takes the first letter the Wine prefix lacks.
     dialog.SetFreeLetter([this] {
         return platform::FirstUnusedDriveLetter(play_->programs.Files(),

@@ -31,4 +31,9 @@ Environment Environment::With(const EnvironmentSettings& settings) const {
     return with;
 }
 
+std::string Environment::Home() const {
+    std::optional<std::string> home = Get("HOME");
+    return home && !home->empty() ? *home : "/";
+}
+
 }  // namespace tovi::platform

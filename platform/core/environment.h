@@ -27,6 +27,8 @@ public:
     void Set(const std::string& name, const std::string& value);
     // This environment with the settings on top.
     Environment With(const EnvironmentSettings& settings) const;
+    // Where the user's own files are: $HOME, or "/" when it is unset or empty.
+    std::string Home() const;
 
 private:
     std::map<std::string, std::string, std::less<>> values_;

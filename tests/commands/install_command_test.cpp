@@ -132,6 +132,7 @@ TEST_F(InstallCommand, ADiscImageTakesTheDrivesPlaceWithTheFirstLetterThePrefixL
     std::filesystem::create_directory_symlink("/", media / "prefix/dosdevices/d:");
     setenv("WINEPREFIX", (media / "prefix").c_str(), 1);
     environment = platform::Environment::OfProcess();
+    environment.Set("HOME", media / "home");
     platform::FakeDiscImages images;
     images.outcome.attached.mountPoint = disc;
     services.images = &images;
@@ -142,6 +143,13 @@ TEST_F(InstallCommand, ADiscImageTakesTheDrivesPlaceWithTheFirstLetterThePrefixL
         dialog.BrowseImageButton()->click();
         letter = dialog.DriveBox()->currentText();
         EXPECT_EQ(dialog.ImageField()->text(), QString::fromStdString(media / "game.iso"));
+        // Looked for in the home first, then beside the image chosen.
+        chooser.Answer({std::nullopt});
+        dialog.BrowseImageButton()->click();
+        auto requests = chooser.TakeRequests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[0].startFolder, media / "home");
+        EXPECT_EQ(requests[1].startFolder, media.Path());
         dialog.findChildren<QPushButton*>()[0]->click();
     }));
     unsetenv("WINEPREFIX");

@@ -22,13 +22,15 @@ protected:
         std::filesystem::create_directory_symlink("/media/cdrom0", folder / "prefix/dosdevices/d:");
         setenv("WINEPREFIX", (folder / "prefix").c_str(), 1);
         environment = platform::Environment::OfProcess();
+        environment.Set("HOME", folder / "home");
+        MakeDir(folder / "images");
         WriteFile(Iso(), "an image");
     }
     void TearDown() override {
         unsetenv("WINEPREFIX");
         Registration::TearDown();
     }
-    std::string Iso() const { return folder / "star.iso"; }
+    std::string Iso() const { return folder / "images/star.iso"; }
     std::string DiscOf(const std::string& title) const {
         return folder / (GroupName(0) + "/" + title + ".Disc");
     }
@@ -57,8 +59,9 @@ TEST_F(RegistrationImage, AnImageChosenWithNoDriveTakesTheFirstFreeLetterAndNeed
     EXPECT_TRUE(env.prompter.Take().empty());  // no drive E: here, and none needed
     EXPECT_EQ(chosenDrive, "E");
     EXPECT_EQ(shownImage, Q(Iso()));
+    // The first image is looked for in the home, not in the launcher's folder.
     EXPECT_EQ(chooser.TakeRequests(),
-              (std::vector<platform::OpenFileRequest>{disc_file::ChooserRequest()}));
+              (std::vector<platform::OpenFileRequest>{disc_file::ChooserRequest(folder / "home")}));
     EXPECT_EQ(Slot(0, 0).DiscLetter(), 'E');
     EXPECT_EQ(ReadFile(DiscOf("星")), Iso() + "\n");
 
@@ -67,6 +70,11 @@ TEST_F(RegistrationImage, AnImageChosenWithNoDriveTakesTheFirstFreeLetterAndNeed
     {
         RegisterScript dialog({[&](GameRegisterDialog& d) {
                                    EXPECT_EQ(d.ImageField()->text(), Q(Iso()));
+                                   // Another image is looked for beside this one.
+                                   chooser.Answer({std::nullopt});
+                                   d.BrowseImageButton()->click();
+                                   EXPECT_EQ(chooser.TakeRequests().at(0).startFolder,
+                                             folder / "images");
                                    d.ClearImageButton()->click();
                                    EXPECT_TRUE(d.ImageField()->text().isEmpty());
                                    d.OkButton()->click();

@@ -172,6 +172,7 @@ protected:
         drivesWithoutP.AddDrives("DE");
         withoutP.images = &images;
         withoutP.chooser = &chooser;
+        environment.Set("HOME", folder / "home");
         Register(CountingGame(), 'P');
     }
     platform::FakeOpticalDrives drivesWithoutP;
@@ -185,8 +186,9 @@ TEST_F(MissingDrive, ChoosingAnImageStoresItAsRegistrationDoesAndPlaysFromIt) {
     chooser.Answer({Iso()});
     ASSERT_TRUE(play.StartPlay(slot, {}));
     EXPECT_EQ(env.prompter.Take(), (Texts{kNoDriveQuestion}));
+    // Looked for in the home, where images are kept, not in the launcher's folder.
     EXPECT_EQ(chooser.TakeRequests(),
-              (std::vector<platform::OpenFileRequest>{disc_file::ChooserRequest()}));
+              (std::vector<platform::OpenFileRequest>{disc_file::ChooserRequest(folder / "home")}));
     EXPECT_EQ(ReadFile(DiscFile()), Iso() + "\n");
     play.WaitForGame();
     play.FinishPlay();
