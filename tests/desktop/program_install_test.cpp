@@ -71,7 +71,9 @@ std::pair<int, int> PngSize(const std::string& png) {
 // that notes the path it was started as and its working folder. Gives the note.
 std::string LaunchLikeTheDesktop(const std::string& entry, const std::string& program,
                                  const std::string& note) {
-    WriteFile(program, "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$(pwd)\" > '" + note + "'\n");
+    // Written whole under another name and then renamed, so the note shows only once complete.
+    WriteFile(program, "#!/bin/sh\nprintf '%s\\n%s\\n' \"$0\" \"$(pwd)\" > '" + note +
+                           ".part' && mv '" + note + ".part' '" + note + "'\n");
     chmod(program.c_str(), 0755);
     platform::ToolRun launch = platform::RunTool(TOVI_GIO, {"launch", entry}, 30s);
     EXPECT_TRUE(launch.Succeeded()) << launch.Reason();

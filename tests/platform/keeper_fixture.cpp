@@ -4,9 +4,11 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -98,6 +100,23 @@ bool KeeperFixture::LetGoOfTheLauncher(pid_t keeper) {
     // stays open beyond the four it keeps shows in the caller's count once this gives up.
     Eventually([&] { return letGo() && Descriptors(keeper).size() <= 4; });
     return letGo();
+}
+
+bool KeeperFixture::Sleeps(pid_t pid) {
+    // The kernel shows the call a blocked process is in as its number first ("running" while
+    // it runs); the C library sleeps in either of these.
+    const long sleeps[] = {
+        SYS_nanosleep,
+        SYS_clock_nanosleep,
+#ifdef SYS_clock_nanosleep_time64
+        SYS_clock_nanosleep_time64,
+#endif
+    };
+    return Eventually([&] {
+        long call = -1;
+        std::ifstream("/proc/" + std::to_string(pid) + "/syscall") >> call;
+        return std::find(std::begin(sleeps), std::end(sleeps), call) != std::end(sleeps);
+    });
 }
 
 std::map<int, std::string> KeeperFixture::Descriptors(pid_t pid) {

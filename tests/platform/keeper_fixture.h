@@ -38,6 +38,10 @@ protected:
     // True once the keeper works from "/" with its standard descriptors on /dev/null, which it
     // does last of all once the game runs; waits at most five seconds.
     static bool LetGoOfTheLauncher(pid_t keeper);
+    // True once `pid` is blocked in a sleep call, as the sleep program is once it has started:
+    // its libraries are loaded by then and the descriptors the loader opened closed again, so
+    // what it holds is what it was given. Waits at most five seconds.
+    static bool Sleeps(pid_t pid);
     // Descriptor number to what it refers to.
     static std::map<int, std::string> Descriptors(pid_t pid);
     static std::string Link(const std::string& path);

@@ -125,11 +125,13 @@ TEST_F(KeeperTest, TheKeeperHoldsNothingOfTheLaunchersAndTheGameOnlyTheStandardT
     EXPECT_EQ(Link("/proc/" + std::to_string(keeper) + "/cwd"), "/");
     EXPECT_EQ(Field(keeper, 6), std::to_string(keeper));  // a session of its own
 
-    // Once the script has become the program it runs, it holds what the game was given.
-    ASSERT_TRUE(Eventually(
-        [&] { return ReadFile("/proc/" + std::to_string(gamePid) + "/comm") == "sleep\n"; }));
+    // Once the script has become the program it runs and that sleeps, it holds what the game
+    // was given: the program's name alone shows at once, while its libraries are still being
+    // opened.
+    ASSERT_TRUE(Sleeps(gamePid));
+    EXPECT_EQ(ReadFile("/proc/" + std::to_string(gamePid) + "/comm"), "sleep\n");
     auto gameOpen = Descriptors(gamePid);
-    EXPECT_EQ(gameOpen.size(), 3u);
+    EXPECT_EQ(gameOpen.size(), 3u) << testing::PrintToString(Targets(gameOpen));
     EXPECT_EQ(gameOpen.count(0) + gameOpen.count(1) + gameOpen.count(2), 3u);
     EXPECT_EQ(Link("/proc/" + std::to_string(gamePid) + "/cwd"), dir.Path());
     EXPECT_EQ(Field(gamePid, 6), std::to_string(gamePid));

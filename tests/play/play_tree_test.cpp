@@ -36,8 +36,10 @@ protected:
         timed.SetFolder(slot.Folder());
         timed.LoadHistory();
         GamePlay play(realServices, folder / "Tovi.play");
-        EXPECT_TRUE(play.StartPlay(timed, {}));
+        // Taken before the start: the game's processes may already run, and the sleep count
+        // down, while the start still does its own part after the keeper's report.
         auto before = Steady::now();
+        EXPECT_TRUE(play.StartPlay(timed, {}));
         EXPECT_TRUE(play.WaitForGame());
         waited = std::chrono::duration<double>(Steady::now() - before).count();
         play.FinishPlay();
