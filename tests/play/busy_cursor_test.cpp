@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drive_watch.h"
 #include "launcher/play/cd_drive.h"
 #include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_prompter.h"
@@ -28,34 +29,9 @@ std::string CursorNow() {
 }
 
 // Notes the cursor at every drive call and every message shown.
-class CursorWatch final : public platform::OpticalDrives, public platform::Prompter {
+class CursorWatch final : public test::DriveWatch {
 public:
-    CursorWatch(platform::OpticalDrives& drives, platform::Prompter& prompter)
-        : drives_(drives), prompter_(prompter) {}
-
-    bool IsOpticalDrive(char letter) override { return drives_.IsOpticalDrive(letter); }
-    platform::DriveOpening Open(char letter) override {
-        Note("open");
-        auto opening = drives_.Open(letter);
-        if (opening.drive)
-            opening.drive = std::make_unique<Watched>(*this, std::move(opening.drive));
-        return opening;
-    }
-    std::optional<std::string> FindMountPoint(char letter) override {
-        return drives_.FindMountPoint(letter);
-    }
-    platform::DiscMount MountDisc(char letter) override { return drives_.MountDisc(letter); }
-    bool UnmountDisc(char letter, std::string* reason) override {
-        return drives_.UnmountDisc(letter, reason);
-    }
-    void Show(const std::string& text) override {
-        Note(text);
-        prompter_.Show(text);
-    }
-    bool Ask(const std::string& text) override {
-        Note(text);
-        return prompter_.Ask(text);
-    }
+    using DriveWatch::DriveWatch;
 
     // Each call and message since the last take with the cursor at that moment.
     std::vector<std::string> TakeSeen() {
@@ -65,32 +41,10 @@ public:
     }
 
 private:
-    class Watched final : public platform::OpenedDrive {
-    public:
-        Watched(CursorWatch& watch, std::unique_ptr<platform::OpenedDrive> drive)
-            : watch_(watch), drive_(std::move(drive)) {}
-        std::optional<platform::DriveFailure> OpenTray() override {
-            watch_.Note("open tray");
-            return drive_->OpenTray();
-        }
-        std::optional<platform::DriveFailure> CloseTray() override {
-            watch_.Note("close tray");
-            return drive_->CloseTray();
-        }
-        platform::DiscCheck CheckDisc() override {
-            watch_.Note("check disc");
-            return drive_->CheckDisc();
-        }
-
-    private:
-        CursorWatch& watch_;
-        std::unique_ptr<platform::OpenedDrive> drive_;
-    };
-
+    void Calling(const std::string& what) override { Note(what); }
+    void Telling(const std::string& text, bool) override { Note(text); }
     void Note(const std::string& what) { seen_.push_back(what + ": " + CursorNow()); }
 
-    platform::OpticalDrives& drives_;
-    platform::Prompter& prompter_;
     std::vector<std::string> seen_;
 };
 

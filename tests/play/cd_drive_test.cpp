@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "drive_watch.h"
 #include "launcher/play/cd_prompt_sequence.h"
 #include "platform/fake/fake_busy_sign.h"
 #include "platform/fake/fake_optical_drives.h"
@@ -228,38 +229,13 @@ TEST_F(CdDriveTest, EjectPromptOpensAsksAndClosesWhateverTheAnswer) {
 // The services of a drive as seen from the user's chair: every call and pause of an operation
 // happens under the busy sign, every message and question without it. What happened in the
 // wrong state is noted.
-class SignWatch final : public platform::OpticalDrives,
-                        public platform::Prompter,
-                        public platform::Sleeper {
+class SignWatch final : public test::DriveWatch, public platform::Sleeper {
 public:
     SignWatch(platform::OpticalDrives& drives, platform::Prompter& prompter,
               const platform::FakeBusySign& sign)
-        : drives_(drives), prompter_(prompter), sign_(sign) {}
+        : DriveWatch(drives, prompter), sign_(sign) {}
 
-    bool IsOpticalDrive(char letter) override { return drives_.IsOpticalDrive(letter); }
-    platform::DriveOpening Open(char letter) override {
-        Expect("opened");
-        auto opening = drives_.Open(letter);
-        if (opening.drive)
-            opening.drive = std::make_unique<Watched>(*this, std::move(opening.drive));
-        return opening;
-    }
-    std::optional<std::string> FindMountPoint(char letter) override {
-        return drives_.FindMountPoint(letter);
-    }
-    platform::DiscMount MountDisc(char letter) override { return drives_.MountDisc(letter); }
-    bool UnmountDisc(char letter, std::string* reason) override {
-        return drives_.UnmountDisc(letter, reason);
-    }
-    void Show(const std::string& text) override {
-        if (sign_.IsShown()) wrong_.push_back("shown under the sign: " + text);
-        prompter_.Show(text);
-    }
-    bool Ask(const std::string& text) override {
-        if (sign_.IsShown()) wrong_.push_back("asked under the sign: " + text);
-        return prompter_.Ask(text);
-    }
-    void Sleep(int) override { Expect("paused"); }
+    void Sleep(int) override { Calling("pause"); }
 
     // What happened in the wrong state since the last take.
     Texts TakeWrong() {
@@ -269,34 +245,14 @@ public:
     }
 
 private:
-    class Watched final : public platform::OpenedDrive {
-    public:
-        Watched(SignWatch& watch, std::unique_ptr<platform::OpenedDrive> drive)
-            : watch_(watch), drive_(std::move(drive)) {}
-        std::optional<platform::DriveFailure> OpenTray() override {
-            watch_.Expect("tray opened");
-            return drive_->OpenTray();
-        }
-        std::optional<platform::DriveFailure> CloseTray() override {
-            watch_.Expect("tray closed");
-            return drive_->CloseTray();
-        }
-        platform::DiscCheck CheckDisc() override {
-            watch_.Expect("disc checked");
-            return drive_->CheckDisc();
-        }
-
-    private:
-        SignWatch& watch_;
-        std::unique_ptr<platform::OpenedDrive> drive_;
-    };
-
-    void Expect(const std::string& what) {
+    void Calling(const std::string& what) override {
         if (!sign_.IsShown()) wrong_.push_back(what + " without the sign");
     }
+    void Telling(const std::string& text, bool asked) override {
+        if (sign_.IsShown())
+            wrong_.push_back((asked ? "asked under the sign: " : "shown under the sign: ") + text);
+    }
 
-    platform::OpticalDrives& drives_;
-    platform::Prompter& prompter_;
     const platform::FakeBusySign& sign_;
     Texts wrong_;
 };
