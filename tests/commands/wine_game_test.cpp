@@ -26,17 +26,8 @@ protected:
     static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
     void SetUp() override {
         Registration::SetUp();
-        if (std::string(TOVI_WINE_TEST_GAME).empty())
-            GTEST_SKIP() << "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32, "
-                            "binutils-mingw-w64-x86-64) was not there when the build was "
-                            "configured: there is no Windows program to play";
-        if (!platform::FindOnPath("wine"))
-            GTEST_SKIP() << "Wine is not installed (Debian: wine wine64), so no Windows game "
-                            "can be played here";
-        setenv("WINEPREFIX", Prefix().c_str(), 1);
-        setenv("WINEDEBUG", "-all", 1);
-        std::string failed = MakeWineTestPrefix(Prefix());
-        if (!failed.empty()) GTEST_SKIP() << failed;
+        if (std::string failed = ReadyForRealWine(TOVI_WINE_TEST_GAME, Prefix()); !failed.empty())
+            GTEST_SKIP() << failed;
         environment = platform::Environment::OfProcess();
         fs::create_directories(GameFolder());
         fs::copy_file(TOVI_WINE_TEST_GAME, GameFolder() + "/game.exe",

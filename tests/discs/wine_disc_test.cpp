@@ -55,20 +55,14 @@ std::string DrivesOf(const std::string& prefix) {
 class WineDisc : public testing::Test {
 protected:
     void SetUp() override {
-        if (std::string(TOVI_DISC_PROBE).empty())
-            GTEST_SKIP() << "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32) was "
-                            "not there when the build was configured: no Windows program to run";
+        std::string failed = test::ReadyForRealWine(TOVI_DISC_PROBE, Prefix());
+        if (!failed.empty()) GTEST_SKIP() << failed;
         wine_ = FindOnPath("wine").value_or("");
-        if (wine_.empty()) GTEST_SKIP() << "Wine is not installed (Debian: wine wine64)";
-        std::string failed = test::MakeIsoImage(folder / "star.iso", "TOVI_DISC",
-                                                {{"README.TXT", "DISC DATA 12345\n"}}, true);
+        failed = test::MakeIsoImage(folder / "star.iso", "TOVI_DISC",
+                                    {{"README.TXT", "DISC DATA 12345\n"}}, true);
         if (!failed.empty()) GTEST_SKIP() << failed;
         if (!FindOnPath("fuseiso") || !FindOnPath("fusermount"))
             GTEST_SKIP() << "fuseiso (Debian: fuseiso) is not installed";
-        ::setenv("WINEPREFIX", Prefix().c_str(), 1);
-        ::setenv("WINEDEBUG", "-all", 1);
-        failed = test::MakeWineTestPrefix(Prefix());
-        if (!failed.empty()) GTEST_SKIP() << failed;
         fs::create_directory(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
         test::WriteFile(folder / "filesystems", "nodev\tproc\n");  // through FUSE

@@ -55,20 +55,14 @@ class WineImagePlay : public testing::Test {
 protected:
     static std::string Prefix() { return TOVI_WINE_TEST_PREFIX; }
     void SetUp() override {
-        if (std::string(TOVI_DISC_PROBE).empty())
-            GTEST_SKIP() << "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32) was "
-                            "not there when the build was configured: no Windows program to run";
-        if (!platform::FindOnPath("wine")) GTEST_SKIP() << "Wine is not installed (Debian: wine)";
-        std::string failed = MakeIsoImage(folder / "star.iso", "TOVI_DISC",
-                                          {{"README.TXT", "DISC DATA 12345\n"}}, true);
+        std::string failed = ReadyForRealWine(TOVI_DISC_PROBE, Prefix());
+        if (!failed.empty()) GTEST_SKIP() << failed;
+        failed = MakeIsoImage(folder / "star.iso", "TOVI_DISC",
+                              {{"README.TXT", "DISC DATA 12345\n"}}, true);
         if (!failed.empty()) GTEST_SKIP() << failed;
         if (!platform::FindOnPath("fuseiso") || !platform::FindOnPath("fusermount"))
             GTEST_SKIP() << "fuseiso (Debian: fuseiso) is not installed";
         if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "FUSE (/dev/fuse) is not available here";
-        setenv("WINEPREFIX", Prefix().c_str(), 1);
-        setenv("WINEDEBUG", "-all", 1);
-        failed = MakeWineTestPrefix(Prefix());
-        if (!failed.empty()) GTEST_SKIP() << failed;
         environment = platform::Environment::OfProcess();
         ASSERT_FALSE(fs::exists(fs::symlink_status(Prefix() + "/dosdevices/p:")))
             << "the prefix has a P: of its own";

@@ -26,4 +26,15 @@ std::string MakeWineTestPrefix(const std::string& prefix) {
     return {};
 }
 
+std::string ReadyForRealWine(const std::string& program, const std::string& prefix) {
+    if (program.empty())
+        return "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32, "
+               "binutils-mingw-w64-x86-64) was not there when the build was configured: there "
+               "is no Windows program to run";
+    if (!platform::FindOnPath("wine")) return "Wine is not installed (Debian: wine wine64)";
+    ::setenv("WINEPREFIX", prefix.c_str(), 1);
+    ::setenv("WINEDEBUG", "-all", 1);
+    return MakeWineTestPrefix(prefix);
+}
+
 }  // namespace tovi::test

@@ -11,4 +11,9 @@ namespace tovi::test {
 // (a reason to skip). WINEPREFIX must name it already.
 std::string MakeWineTestPrefix(const std::string& prefix);
 
+// Readies the shared prefix for a real Windows `program` (the suite's MinGW build of it; empty
+// when none could be built): WINEPREFIX names `prefix`, Wine is quiet and the prefix is made.
+// Empty when a test can run, else why it cannot here (a reason to skip).
+std::string ReadyForRealWine(const std::string& program, const std::string& prefix);
+
 }  // namespace tovi::test

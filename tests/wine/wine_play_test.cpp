@@ -54,17 +54,9 @@ bool ProcessRuns(const std::string& name) {
 class WineLauncher : public PlayFixture {
 protected:
     void SetUp() override {
-        if (std::string(TOVI_WINE_TEST_LAUNCHER).empty())
-            GTEST_SKIP() << "the MinGW cross compiler (Debian: gcc-mingw-w64-x86-64-win32, "
-                            "binutils-mingw-w64-x86-64) was not there when the build was "
-                            "configured: there is no Windows program to play";
-        if (!platform::FindOnPath("wine"))
-            GTEST_SKIP() << "Wine is not installed (Debian: wine wine64), so no Windows game "
-                            "can be played here";
-        setenv("WINEPREFIX", Prefix().c_str(), 1);
-        setenv("WINEDEBUG", "-all", 1);
-        std::string failed = MakeWineTestPrefix(Prefix());
-        if (!failed.empty()) GTEST_SKIP() << failed;
+        if (std::string failed = ReadyForRealWine(TOVI_WINE_TEST_LAUNCHER, Prefix());
+            !failed.empty())
+            GTEST_SKIP() << failed;
         fs::create_directories(GameFolder());
         for (const char* program : {TOVI_WINE_TEST_GAME, TOVI_WINE_TEST_LAUNCHER})
             fs::copy_file(program, GameFolder() + "/" + fs::path(program).filename().string(),
