@@ -31,6 +31,21 @@ std::string_view Bare(std::string_view line) {
     return line;
 }
 
+// Whether a line is the key's header, as the file's reader takes it.
+bool IsHeaderOf(std::string_view line, std::string_view key) {
+    return platform::FindRegistryValue(std::string(line) + "\n", key, "").keyFound;
+}
+
+std::size_t HeaderCount(std::string_view text, std::string_view key) {
+    std::size_t count = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        count += IsHeaderOf(Bare(text.substr(0, end)), key);
+        text.remove_prefix(std::min(text.size(), end + 1));
+    }
+    return count;
+}
+
 // The lines that are not blank outside the key's first section, each without its line end.
 std::vector<std::string_view> OtherLines(std::string_view text, std::string_view key) {
     std::vector<std::string_view> lines;
@@ -41,8 +56,7 @@ std::vector<std::string_view> OtherLines(std::string_view text, std::string_view
         text.remove_prefix(std::min(text.size(), end + 1));
         if (!line.empty() && line.front() == '[') {
             inKey = false;
-            if (!keySeen && platform::FindRegistryValue(std::string(line) + "\n", key, "").keyFound)
-                inKey = keySeen = true;
+            if (!keySeen && IsHeaderOf(line, key)) inKey = keySeen = true;
         }
         if (!inKey && !line.empty()) lines.push_back(line);
     }
@@ -76,13 +90,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(OtherLines(changed, chosen.key) == OtherLines(text, chosen.key),
             "setting a value changes no line of another key");
 
+    // A key's section is the first of that key: a value removed with its key makes the next
+    // one of that key the first, so the rule holds where the key is written once.
+    if (HeaderCount(text, chosen.key) == 1) {
+        const std::string removed =
+            platform::SetRegistryValue(text, chosen.key, chosen.name, std::nullopt, true);
+        Require(OtherLines(removed, chosen.key) == OtherLines(text, chosen.key),
+                "removing a value changes no line of another key");
+    }
+
     const std::string back = platform::SetRegistryValue(changed, chosen.key, chosen.name,
                                                         before.lines, !before.keyFound);
     const platform::RegistryValue after =
         platform::FindRegistryValue(back, chosen.key, chosen.name);
     Require(after.keyFound == before.keyFound && after.lines == before.lines,
             "the value put back is found as it was");
-    Require(back == text || back == std::string(text) + "\n",
+    Require(back == text || (!text.ends_with('\n') && back == std::string(text) + "\n"),
             "putting a value back gives the text back");
     return 0;
 }
