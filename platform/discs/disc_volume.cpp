@@ -97,7 +97,8 @@ std::string JolietLabel(const std::string& d) {
 }
 
 // A primary label: 32 bytes, ASCII by the standard; Japanese discs that break it hold code page
-// 932, which Windows here reads them in. Bytes that are neither are left out.
+// 932, which Windows here reads them in. Bytes that are neither are left out; the blanks
+// before them are padding too.
 std::string PrimaryLabel(const std::string& d) {
     std::string bytes = d.substr(40, 32);
     if (auto nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
@@ -107,7 +108,7 @@ std::string PrimaryLabel(const std::string& d) {
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F)
             ascii += c;
-    return ascii;
+    return TrimBlanks(ascii);
 }
 
 // The byte sums of the descriptor in four lanes, the first lane highest, as Windows NT gives a

@@ -61,5 +61,39 @@ TEST_F(DiscVolumes, AFileWithoutAVolumeIsNoCd) {
         EXPECT_FALSE(VolumeOf(folder / name)) << name;
 }
 
+// An image of nothing but its primary descriptor, whose label field holds `label` as it stands.
+std::string ImageWithPrimaryLabel(const std::string& label) {
+    std::string descriptor(2048, '\0');
+    descriptor.replace(0, 7,
+                       "\x01"
+                       "CD001\x01");
+    descriptor.replace(40, 32, label.substr(0, 32) + std::string(32 - label.size(), ' '));
+    std::string terminator(2048, '\0');
+    terminator.replace(0, 7,
+                       "\xFF"
+                       "CD001\x01");
+    return std::string(16 * 2048, '\0') + descriptor + terminator;
+}
+
+// A primary label of another code page than CP932, or ended by stray bytes, keeps what can be
+// read of it without the blanks that padded it.
+TEST(DiscVolume, APrimaryLabelIsReadWithoutItsPaddingWhateverFollowsIt) {
+    struct Case {
+        std::string field;
+        std::string label;
+    } cases[] = {
+        {"STAR_QUEST", "STAR_QUEST"},
+        {"\x90\xAF\x82\xCC\x96\x60\x8C\xAF", "星の冒険"},
+        {"HOSHI   " + std::string(24, '\xFF'), "HOSHI"},
+        {"DISC\xFE 1  \xFE", "DISC 1"},
+    };
+    for (const auto& c : cases) {
+        const std::string image = ImageWithPrimaryLabel(c.field);
+        auto volume = ReadDiscVolume(MemoryBytes(image));
+        ASSERT_TRUE(volume) << c.label;
+        EXPECT_EQ(volume->label, c.label);
+    }
+}
+
 }  // namespace
 }  // namespace tovi::platform
