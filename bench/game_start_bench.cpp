@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::string game = TOVI_TINY_GAME;
     tovi::platform::CommandLine command{game, {stamps.Path()}, TOVI_TINY_GAME_FOLDER};
     char* args[] = {game.data(), const_cast<char*>(stamps.Path().c_str()), nullptr};
-    tovi::bench::Turns returned, running;
+    tovi::bench::Turns returned, running, ahead;
     for (int i = 0; i < options.rounds; ++i) {
         double t0 = Now();
         pid_t pid = 0;
@@ -47,10 +47,25 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "a start failed\n");
             return 1;
         }
+        double floorRunning = *ran - t0;
         returned.Add(t1 - t0, k1 - k0);
-        running.Add(*ran - t0, *kept - k0);
+        running.Add(floorRunning, *kept - k0);
         wait.WaitForExit(*play);
         play.reset();
+
+        // The same through a keeper started ahead, as the launcher does at idle.
+        processes.StartKeeperAhead();
+        usleep(20000);
+        double a0 = Now();
+        auto readied = processes.Start(command);
+        auto aheadRan = readied ? stamps.Next() : std::nullopt;
+        if (!aheadRan) {
+            std::fprintf(stderr, "a start failed\n");
+            return 1;
+        }
+        ahead.Add(floorRunning, *aheadRan - a0);
+        wait.WaitForExit(*readied);
+        readied.reset();
         while (waitpid(-1, nullptr, WNOHANG) > 0) {
         }
     }
@@ -58,5 +73,7 @@ int main(int argc, char** argv) {
                    "(no row)");
     running.Print("a start through the keeper, game running", "posix_spawn, game running", "us",
                   1e6, "(no row)");
+    ahead.Print("a start through a keeper ready, game running", "posix_spawn, game running", "us",
+                1e6, "(no row)");
     return 0;
 }

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 build=${2:-build-asan}
 targets=(settings_file_fuzz group_block_fuzz play_log_fuzz command_line_fuzz cp932_fuzz
-         windows_program_fuzz wine_path_fuzz old_settings_fuzz play_journal_fuzz autorun_fuzz)
+         windows_program_fuzz wine_path_fuzz old_settings_fuzz play_journal_fuzz autorun_fuzz
+         keeper_request_fuzz)
 mkdir -p "$build/fuzz/findings"
 
 fuzz_one() {

@@ -6,7 +6,6 @@
 
 #include "launcher/catalogue/document.h"
 #include "launcher/catalogue/say.h"
-#include "launcher/res/app_icon.h"
 #include "launcher/view/launcher_window.h"
 #include "platform/core/paths.h"
 #include "platform/core/safe_save.h"
@@ -29,7 +28,8 @@ int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 ToviApp::ToviApp(platform::Services& env, std::string executablePath, PlayServices* play,
                  DialogServices* dialogs)
     : env_(env),
-      prompter_(env.prompter),
+      shown_(env.prompter, icon_),
+      prompter_(shown_),
       docEnv_{env.files, prompter_, env.icons, env.clock},
       exePath_(std::move(executablePath)),
       play_(play),
@@ -49,10 +49,10 @@ bool ToviApp::TakeLock() {
         case platform::FolderLock::Result::Unneeded:
             return true;
         case platform::FolderLock::Result::Taken:
-            Say(env_.prompter, kAlreadyRunning);
+            Say(shown_, kAlreadyRunning);
             return false;
         case platform::FolderLock::Result::Unusable:
-            Say(env_.prompter, kLockUnusable);
+            Say(shown_, kLockUnusable);
             return false;
     }
     return false;
@@ -61,7 +61,6 @@ bool ToviApp::TakeLock() {
 bool ToviApp::Start() {
     outerLevel_ = LoopLevel();
     if (!TakeLock() || startUpEnded_) return false;
-    QGuiApplication::setWindowIcon(res::AppIcon());
     // The desktop matches the window to its menu entry (tovi.desktop) and shows the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tovi"));
     // The document first: its messages about the settings file come before any window.
@@ -76,6 +75,7 @@ bool ToviApp::Start() {
     window_ = std::make_unique<LauncherWindow>(*document_, play_, dialogs_);
     connect(window_.get(), &LauncherWindow::closed, this, &ToviApp::OnWindowClosed,
             Qt::QueuedConnection);
+    connect(window_.get(), &LauncherWindow::firstShown, this, [this] { icon_.Set(); });
     // The caption is set before the window shows, so it never reads otherwise.
     window_->setWindowTitle(QString::fromUtf8(kCaption));
     window_->show();

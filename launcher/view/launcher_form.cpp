@@ -182,6 +182,8 @@ void LauncherForm::ShowPlays() {
     history_->SetPlays(game.Plays());
 }
 
+void LauncherForm::PrepareHistory() { history_->PrepareGlyphs(); }
+
 void LauncherForm::ShowGroupName(int g) {
     tabs_->SetTabText(g, platform::FromCp932(catalogue_.GroupName(g)));
 }

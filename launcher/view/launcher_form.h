@@ -49,6 +49,8 @@ public:
     void ShowChosenSlot();
     // The chosen game's figures and history list.
     void ShowPlays();
+    // Readies the history list to show plays at once; for a moment when nothing else waits.
+    void PrepareHistory();
     // Group g's name on its tab, after it changed.
     void ShowGroupName(int g);
     // The chosen game's title in the colours of a manual-mode play, or back in the chosen ones.
