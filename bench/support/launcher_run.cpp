@@ -25,7 +25,14 @@ bool LauncherRun::Start() {
     fonts_.Wait();
     if (!app_->Start()) return false;
     form_ = Window().findChild<LauncherForm*>();
-    if (!form_ || !QTest::qWaitForWindowExposed(&Window())) return false;
+    if (!form_) return false;
+    for (int k = 0; k < kSlotsPerGroup; ++k) {
+        buttons_[static_cast<std::size_t>(k)] =
+            form_->findChild<GameButton*>(QStringLiteral("gameButton%1").arg(k));
+        if (!buttons_[static_cast<std::size_t>(k)]) return false;
+    }
+    tabBar_ = form_->findChild<GroupTab*>()->findChild<QTabBar*>();
+    if (!tabBar_ || !QTest::qWaitForWindowExposed(&Window())) return false;
     PaintNow();
     return true;
 }
@@ -43,13 +50,12 @@ std::size_t LauncherRun::TakeMessages() {
 }
 
 void LauncherRun::ClickButton(int k) const {
-    auto* button = form_->findChild<GameButton*>(QStringLiteral("gameButton%1").arg(k));
+    GameButton* button = buttons_[static_cast<std::size_t>(k)];
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 void LauncherRun::ClickTab(int g) const {
-    QTabBar* bar = form_->findChild<GroupTab*>()->findChild<QTabBar*>();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(g).center());
+    QTest::mouseClick(tabBar_, Qt::LeftButton, {}, tabBar_->tabRect(g).center());
 }
 
 }  // namespace tovi::bench

@@ -7,6 +7,7 @@
 // QApplication.
 
 #include <QApplication>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,12 @@
 #include "platform/qt/qt_desktop_opener.h"
 #include "platform/qt/qt_file_chooser.h"
 #include "platform/qt/qt_icon_source.h"
+
+class QTabBar;
+
+namespace tovi {
+class GameButton;
+}
 
 namespace tovi::bench {
 
@@ -85,6 +92,9 @@ private:
     DialogServices dialogs_{chooser_, drives_, opener_};
     std::unique_ptr<ToviApp> app_;
     LauncherForm* form_ = nullptr;
+    // Found once, so that a timed click holds no search through the window's widgets.
+    std::array<GameButton*, kSlotsPerGroup> buttons_{};
+    QTabBar* tabBar_ = nullptr;
 };
 
 // Delivers the updates the window has asked for: every widget that needs it is painted and the
