@@ -5,14 +5,15 @@
 #   scripts/bench.sh [ROUNDS]    rounds of each whole-process row (default: 20)
 # The timed processes run on the processors TOVI_BENCH_CORES names (default 11,12) and the
 # virtual X display (xvfb-run) on TOVI_BENCH_X_CORES (default 13), in taskset's list form; set
-# both empty to run unpinned. Run as root, the benchmarks also run at the niceness
-# TOVI_BENCH_NICE (default -10), ahead of builds beside them; empty for the niceness inherited.
+# both empty to run unpinned. Run as root, the benchmarks and the display run under the
+# real-time scheduler (chrt -f 10), so that builds beside them on the same cores neither delay
+# their wake-ups nor take their slices; TOVI_BENCH_REALTIME=0 runs them as they are started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-20}
 cores=${TOVI_BENCH_CORES-11,12}
 xcores=${TOVI_BENCH_X_CORES-13}
-niceness=${TOVI_BENCH_NICE--10}
+realtime=${TOVI_BENCH_REALTIME-1}
 bash scripts/deps.sh
 # GCC 12 warns falsely of overlapping copies in std::string at -O3 (its -Wrestrict); the
 # release build keeps every other warning an error.
@@ -25,12 +26,12 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/tovi-bench-run-XXXXXX
 pin=()
 [ -n "$cores" ] && pin=(--cores="$cores")
 ahead=()
-[ -n "$niceness" ] && [ "$(id -u)" = 0 ] && ahead=(nice -n "$niceness")
+[ "$realtime" = 1 ] && [ "$(id -u)" = 0 ] && ahead=(chrt -f 10)
 display=(xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96")
 [ -n "$xcores" ] && display=(taskset -c "$xcores" "${display[@]}")
 display=("${ahead[@]}" "${display[@]}")
 {
-    echo "== $(date -u '+%Y-%m-%d %H:%M') UTC, $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "== $(date -u '+%Y-%m-%d %H:%M') UTC, $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg), ${ahead[*]:-normal scheduling}"
     "${display[@]}" "$bench/process_bench" "$program/tovi" "$program/tovi-keeper" \
         "$bench/bare_window" "$bench/load_once" "$bench/window_once" --rounds="$rounds" "${pin[@]}"
     "${ahead[@]}" "$bench/catalogue_bench" "${pin[@]}"

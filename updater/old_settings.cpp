@@ -23,6 +23,16 @@ std::string UntitledName(int group) {
     return platform::Cp932("無題") + digits;
 }
 
+bool HasCurrentLayout(std::string_view bytes) {
+    platform::LineReader lines(bytes, kMaxLine);
+    auto first = lines.NextView();
+    auto second = lines.NextView();
+    if (!first || !first->starts_with('@') || second != "[00]----------------------") return false;
+    for (int line = 3; line < 13; ++line) lines.NextView();
+    auto thirteenth = lines.NextView();
+    return thirteenth && thirteenth->starts_with("[01]");
+}
+
 Catalogue ParseOldSettings(std::string_view bytes) {
     Catalogue catalogue;
     platform::LineReader lines(bytes, kMaxLine);

@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kCannotOpen = "Error : Cannot open \"Tovi.ini\".";
 constexpr const char* kCannotCreate = "Error : Cannot create \"Tovi.110\".";
 constexpr const char* kCannotRename = "Error : Cannot rename directry.";
+constexpr const char* kEmpty = "Error : \"Tovi.ini\" is empty.";
+constexpr const char* kAlreadyUpdated = "Error : \"Tovi.ini\" is already updated.";
+constexpr const char* kLauncherRunning = "Error : Cannot update while Tovi is running.";
+constexpr const char* kLockUnusable = "Error : Cannot use \"Tovi.lock\".";
 
 // The folder the updater lives in; none when its own path is unknown.
 std::string FolderOfProgram(const std::string& executablePath) {
@@ -21,8 +25,8 @@ std::string FolderOfProgram(const std::string& executablePath) {
 }  // namespace
 
 SettingsUpdate::SettingsUpdate(platform::FileSystem& files, platform::Prompter& prompter,
-                               const std::string& executablePath)
-    : files_(files), prompter_(prompter), folder_(FolderOfProgram(executablePath)) {}
+                               const std::string& executablePath, Lock lock)
+    : files_(files), prompter_(prompter), folder_(FolderOfProgram(executablePath)), lock_(lock) {}
 
 std::string SettingsUpdate::InFolder(const std::string& name) const {
     return folder_.empty() ? std::string() : folder_ + name;
@@ -39,8 +43,33 @@ bool SettingsUpdate::ReadOldSettings() {
         prompter_.Show(kCannotOpen);
         return false;
     }
+    // Converting these would write a garbled "Tovi.110" and rename nothing.
+    if (content->empty()) {
+        prompter_.Show(kEmpty);
+        return false;
+    }
+    if (HasCurrentLayout(*content)) {
+        prompter_.Show(kAlreadyUpdated);
+        return false;
+    }
     catalogue_ = ParseOldSettings(*content);
     return true;
+}
+
+bool SettingsUpdate::HoldFolder(platform::FolderLock& lock) {
+    if (folder_.empty() || lock_ == Lock::None) return true;
+    switch (lock.Acquire(folder_)) {
+        case platform::FolderLock::Result::Held:
+        case platform::FolderLock::Result::Unneeded:
+            return true;
+        case platform::FolderLock::Result::Taken:
+            prompter_.Show(kLauncherRunning);
+            return false;
+        case platform::FolderLock::Result::Unusable:
+            prompter_.Show(kLockUnusable);
+            return false;
+    }
+    return false;
 }
 
 bool SettingsUpdate::WriteNewSettings() {
@@ -71,7 +100,12 @@ bool SettingsUpdate::RenameGroupFolders() {
 }
 
 void SettingsUpdate::Run() {
+    // The file is looked at before the lock, whose taking may make "Tovi.lock": a file that needs
+    // no update changes nothing at all. Under the lock it is read again, as it stands while no
+    // launcher can save it.
     if (!ReadOldSettings()) return;
+    platform::FolderLock lock;
+    if (!HoldFolder(lock) || !ReadOldSettings()) return;
     WriteNewSettings();
     RenameGroupFolders();
 }

@@ -16,7 +16,8 @@ LauncherRun::LauncherRun(int& argc, char** argv, const std::string& programFolde
     platform::InstallJapaneseTranslations(application_);
     platform::InstallJapaneseFonts();
     play_.stillPlaying = &stillPlaying_;
-    app_ = std::make_unique<ToviApp>(env_, programFolder_ + "tovi", &play_, &dialogs_);
+    app_ = std::make_unique<ToviApp>(env_, programFolder_ + "tovi", &play_, &dialogs_,
+                                     environment_.Get("XDG_RUNTIME_DIR").value_or(""));
 }
 
 LauncherRun::~LauncherRun() { app_.reset(); }

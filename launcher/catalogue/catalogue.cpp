@@ -83,8 +83,7 @@ void Catalogue::LoadHistories(const std::function<bool()>& stopped) {
         for (GameSlot& slot : slots_[static_cast<std::size_t>(g)]) {
             if (!slot.IsRegistered()) continue;
             if (stopped && stopped()) return;
-            slot.SetFolder(GroupFolder(g));
-            slot.LoadHistory();
+            LoadHistory(g, slot, stopped);
         }
     }
 }
@@ -95,11 +94,26 @@ void Catalogue::ClearGroup(int g) {
 
 void Catalogue::ReloadGroup(int g) {
     NameGroupFolders();
-    for (GameSlot& slot : slots_[Index(g, kGroupCount)]) {
-        if (!slot.IsRegistered()) continue;
-        slot.SetFolder(GroupFolder(g));
-        slot.LoadHistory();
-    }
+    for (GameSlot& slot : slots_[Index(g, kGroupCount)])
+        if (slot.IsRegistered()) LoadHistory(g, slot);
+}
+
+void Catalogue::LoadHistory(int g, GameSlot& slot, const std::function<bool()>& stopped) {
+    slot.SetFolder(GroupFolder(g));
+    // A start stopped during the messages touches no file.
+    if (!slot.LoadHistory() && !(stopped && stopped())) MakeMissingLog(g, slot);
+}
+
+void Catalogue::MakeMissingLog(int g, GameSlot& slot) {
+    // Only a log that is not there at all: one that cannot be read is left to the user. Neither
+    // is made for a name that gives no safe path.
+    auto log = slot.LogPath();
+    if (!log || env_->files.Kind(*log) != platform::FileKind::Missing) return;
+    const std::string& folder = GroupFolder(g);
+    if (env_->files.Kind(folder) == platform::FileKind::Missing &&
+        !env_->files.MakeDirectory(folder))
+        return;
+    env_->files.CreateEmpty(*log);
 }
 
 bool Catalogue::CreateSlotLog(int g, int s) {

@@ -47,11 +47,12 @@ public:
     bool CreateGroupFolder(int g, std::string* reason = nullptr);
     // False, after saying so, when a group other than `except` already bears the name.
     bool IsGroupNameFree(const std::string& name, int except = -1);
-    // Every registered game's history from its group's folder, as the catalogue is loaded. Once
-    // `stopped` says so, nothing more is read or shown.
+    // Every registered game's history from its group's folder, as the catalogue is loaded; a
+    // missing log is made (LoadHistory below). Once `stopped` says so, nothing more is read or
+    // shown.
     void LoadHistories(const std::function<bool()>& stopped);
     void ClearGroup(int g);
-    // The histories of group g's games, from the group's folder.
+    // The histories of group g's games, from the group's folder; missing logs are made.
     void ReloadGroup(int g);
     // Creates the empty log of the game just registered in slot s of group g, in the group's
     // folder, and sets up its history; false once the slot has said why not.
@@ -78,6 +79,13 @@ private:
     }
     // Group g's folder under its present name, created or found; false after saying why not.
     bool EnsureGroupFolder(int g);
+    // A registered game's history from group g's folder. A log that is not there at all (a
+    // catalogue or group file brought without its folders) is made empty after the load has
+    // said it could not be read, with the group's folder, so the game's plays are kept from
+    // now on and the next start is quiet; nothing more is said when they cannot be made, and
+    // nothing is made once `stopped` says so.
+    void LoadHistory(int g, GameSlot& slot, const std::function<bool()>& stopped = {});
+    void MakeMissingLog(int g, GameSlot& slot);
 
     platform::Services* env_;
     std::string programFolder_;

@@ -81,8 +81,10 @@ AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStam
     PlayRecord record{start, end, duration,
                       n == 0 ? duration : TimeSpanHms::Add(duration, history_[n - 1].runningTotal)};
     AppendResult result = AppendRecord(record);
-    // A log that cannot be written still leaves the play counted in memory.
-    if (result != AppendResult::NotRecordable) {
+    // Only a play that is in the log counts: one counted in memory alone would change the
+    // figures, use up the run's plays and number the next record wrongly, and be gone at the
+    // next start.
+    if (result == AppendResult::Written) {
         history_.Set(n, record);
         ++playCount_;
     }

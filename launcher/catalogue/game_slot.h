@@ -29,7 +29,7 @@ struct PlayStart {
 // What became of a finished play's record.
 enum class AppendResult {
     Written,         // in the log, and counted
-    LogNotWritable,  // counted in memory only; the user has been told
+    LogNotWritable,  // neither written nor counted; the user has been told
     NotRecordable,   // the log holds as many plays as it can: neither written nor counted
 };
 
@@ -83,7 +83,7 @@ public:
     // play neither shortens nor lengthens it.
     AppendResult EndPlay();
     // Records a play after the last one: its running total follows from the plays before it,
-    // the record is appended to the log and the play counted.
+    // the record is appended to the log and, once it is there, the play counted.
     AppendResult RecordPlay(const DateTimeStamp& start, const DateTimeStamp& end,
                             const TimeSpanHms& duration);
 

@@ -67,7 +67,10 @@ int main(int argc, char* argv[]) {
     tovi::platform::QtDesktopOpener opener;
     tovi::DialogServices dialogs{chooser, drives, opener};
 
-    tovi::ToviApp tovi(env, executable, &play, &dialogs);
+    // A second start asks the launcher already running to come to the front, through a socket
+    // in the user's runtime folder.
+    tovi::ToviApp tovi(env, executable, &play, &dialogs,
+                       environment.Get("XDG_RUNTIME_DIR").value_or(""));
     tovi::TerminationSignals endOfSession([&tovi] { tovi.EndSession(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &tovi,
                      [&tovi](QSessionManager&) { tovi.EndSession(); });

@@ -26,14 +26,15 @@ int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 }  // namespace
 
 ToviApp::ToviApp(platform::Services& env, std::string executablePath, PlayServices* play,
-                 DialogServices* dialogs)
+                 DialogServices* dialogs, std::string runtimeFolder)
     : env_(env),
       shown_(env.prompter, icon_),
       prompter_(shown_),
       docEnv_{env.files, prompter_, env.icons, env.clock},
       exePath_(std::move(executablePath)),
       play_(play),
-      dialogs_(dialogs) {}
+      dialogs_(dialogs),
+      runtimeFolder_(std::move(runtimeFolder)) {}
 
 ToviApp::~ToviApp() { EndRun(); }
 
@@ -45,17 +46,43 @@ bool ToviApp::TakeLock() {
             platform::RemoveSaveLeftovers(folder, [](std::string_view file) {
                 return file.empty() || file == "Tovi.ini" || file.ends_with(".tvg");
             });
+            ListenForRaise(folder);
             return true;
         case platform::FolderLock::Result::Unneeded:
             return true;
         case platform::FolderLock::Result::Taken:
             Say(shown_, kAlreadyRunning);
+            // The user meant the launcher already running: it comes to the front. The updater,
+            // which holds the folder while it works, has nothing to raise and listens for nothing.
+            if (!runtimeFolder_.empty()) platform::AskToRaise(runtimeFolder_, folder);
             return false;
         case platform::FolderLock::Result::Unusable:
             Say(shown_, kLockUnusable);
             return false;
     }
     return false;
+}
+
+void ToviApp::ListenForRaise(const std::string& folder) {
+    if (runtimeFolder_.empty()) return;
+    // From the lock on, so a second start during this one's start-up messages raises them.
+    raiseRequests_ = platform::RaiseRequests::Listen(runtimeFolder_, folder);
+    if (!raiseRequests_) return;
+    raiseNotifier_ =
+        std::make_unique<QSocketNotifier>(raiseRequests_->Descriptor(), QSocketNotifier::Read);
+    connect(raiseNotifier_.get(), &QSocketNotifier::activated, this, [this] {
+        if (raiseRequests_->TakeRequests()) ComeToFront();
+    });
+}
+
+void ToviApp::ComeToFront() {
+    if (window_ && window_->isMinimized())
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) front = window_.get();
+    if (!front) return;
+    front->raise();
+    front->activateWindow();
 }
 
 bool ToviApp::Start() {

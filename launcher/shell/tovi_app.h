@@ -1,9 +1,11 @@
 #pragma once
 // The launcher as an application: it makes sure it is the only launcher on its program
 // folder, creates the document (whose messages come before any window) and the main window, and
-// at the end destroys the window, saves the catalogue and lets the document go.
+// at the end destroys the window, saves the catalogue and lets the document go. A second
+// launcher on the folder says so and asks the first to come to the front.
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "modal_windows.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/services.h"
+#include "platform/instance/raise_requests.h"
 #include "quiet_prompter.h"
 
 namespace tovi {
@@ -24,9 +27,11 @@ class ToviApp : public QObject {
 public:
     // `executablePath` is the running program's path (UTF-8). Without play services the
     // launcher shows its catalogue but starts no game, without dialog services it opens no
-    // registration, group or install dialog.
+    // registration, group or install dialog. `runtimeFolder` ($XDG_RUNTIME_DIR) holds the socket
+    // through which a second launcher asks this one to come to the front; without one it asks
+    // and is asked nothing.
     ToviApp(platform::Services& env, std::string executablePath, PlayServices* play = nullptr,
-            DialogServices* dialogs = nullptr);
+            DialogServices* dialogs = nullptr, std::string runtimeFolder = {});
     ~ToviApp() override;
 
     // Takes the folder's lock, loads the document and shows the main window: true when the
@@ -44,6 +49,9 @@ public:
 
 private:
     bool TakeLock();
+    void ListenForRaise(const std::string& folder);
+    // Raises and activates what the user works in: the modal window up, else the main window.
+    void ComeToFront();
     void OnWindowClosed();
     void EndRun();
 
@@ -55,7 +63,10 @@ private:
     std::string exePath_;
     PlayServices* play_;
     DialogServices* dialogs_;
+    std::string runtimeFolder_;
     platform::FolderLock lock_;
+    std::unique_ptr<platform::RaiseRequests> raiseRequests_;
+    std::unique_ptr<QSocketNotifier> raiseNotifier_;  // goes before the requests it watches
     ModalWindows modals_;
     std::unique_ptr<tovi::Document> document_;
     std::unique_ptr<LauncherWindow> window_;

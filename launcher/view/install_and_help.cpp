@@ -1,5 +1,7 @@
 #include "install_and_help.h"
 
+#include <optional>
+
 #include "dialog_services.h"
 #include "launcher/catalogue/catalogue.h"
 #include "launcher/catalogue/say.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr const char* kHelpFile = "Tovi.txt";
 constexpr const char* kHelpMissing = "[Tovi.txt]が見つかりません．";
 constexpr const char* kHelpFailed = "[Tovi.txt]を開けませんでした．";
+// The guide is some 50 KB; a file far larger is shown as far as this.
+constexpr std::size_t kMostHelpBytes = std::size_t{1} << 20;
 }  // namespace
 
 void InstallAndHelp::InstallFromDisc() {
@@ -25,15 +29,36 @@ void InstallAndHelp::InstallFromDisc() {
     catalogue_.EnterProgramFolder();
 }
 
-// The desktop says nothing when it cannot show a file, so the launcher does.
+std::string InstallAndHelp::HelpPath() const { return catalogue_.ProgramFolder() + kHelpFile; }
+
+// The launcher shows the guide itself: the desktop's opener reports success even when it shows
+// nothing, and one that needs a terminal cannot be told from one that works.
 void InstallAndHelp::ShowHelp() {
     if (!dialogs_) return;
-    std::string path = catalogue_.ProgramFolder() + kHelpFile;
+    const std::string path = HelpPath();
     platform::Services& env = catalogue_.Env();
-    if (env.files.Kind(path) != platform::FileKind::File)
+    if (env.files.Kind(path) != platform::FileKind::File) {
         Say(env.prompter, kHelpMissing);
-    else if (!dialogs_->opener.Open(path))
+        return;
+    }
+    std::optional<std::string> text = env.files.Read(path, kMostHelpBytes);
+    if (!text) {
         Say(env.prompter, kHelpFailed);
+        return;
+    }
+    if (!help_) {
+        help_ = new HelpWindow(&window_);
+        QObject::connect(help_, &HelpWindow::editorRequested, help_,
+                         [this] { OpenHelpInEditor(); });
+    }
+    help_->ShowText(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void InstallAndHelp::OpenHelpInEditor() {
+    if (!dialogs_->opener.Open(HelpPath())) Say(catalogue_.Env().prompter, kHelpFailed);
 }
 
 void InstallAndHelp::ShowAbout() {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "document_fixture.h"
 #include "launcher/catalogue/group_block.h"
@@ -10,19 +11,66 @@ constexpr const char* kRecords =
     "2002-05-03,021:05:09\n2002-05-03,021:15:09\n000:10:00\n000:10:00\n001\n"
     "2002-05-04,010:00:00\n2002-05-04,010:00:30\n000:00:30\n000:10:30\n002\n";
 
-TEST_F(CatalogueTest, EveryRegisteredGameLoadsItsHistoryAndAMissingLogIsReported) {
+const std::vector<std::string> kLongAdventureNotLoaded = {
+    "申し訳ございません．\n\n【 長い冒険 】 プレイ回数のロードに失敗しました．",
+    "申し訳ございません．\n\n【 長い冒険 】の履歴ロードに失敗しました．"};
+
+TEST_F(CatalogueTest, EveryRegisteredGameLoadsItsHistoryAndAMissingLogIsReportedThenMade) {
     InstallSample();
     WriteFile(folder / "アクション/ソフト表示.Log", kRecords);
-    std::remove((folder / "RPG/長い冒険.Log").c_str());
+    std::filesystem::remove_all(folder / "RPG");  // brought without its group's folder
     Document& d = Open();
     EXPECT_EQ(d.Catalogue().Slot(0, 0).PlayCount(), 2);
     EXPECT_EQ(d.Catalogue().Slot(0, 0).Capacity(), 7);
-    EXPECT_EQ(env.prompter.Take(),
-              (std::vector<std::string>{
-                  "申し訳ございません．\n\n【 長い冒険 】 プレイ回数のロードに失敗しました．",
-                  "申し訳ございません．\n\n【 長い冒険 】の履歴ロードに失敗しました．"}));
+    EXPECT_EQ(env.prompter.Take(), kLongAdventureNotLoaded);
     EXPECT_EQ(d.Catalogue().Slot(1, 14).Capacity(), 5);
+    EXPECT_EQ(ReadFile(folder / "RPG/長い冒険.Log"), "");
+    Close();
+    Open();  // quiet from now on
+    EXPECT_EQ(doc->Catalogue().Slot(1, 14).Capacity(), 5);
 }
+
+struct NoLogMade {
+    const char* name;
+    std::function<void(const TempFolder&)> damage;  // done to the sample before the start
+};
+
+class MissingLogNotMade : public CatalogueTest, public testing::WithParamInterface<NoLogMade> {};
+
+// Only a log that is not there at all is made; otherwise the load says what it says today,
+// each time, and nothing more.
+TEST_P(MissingLogNotMade, WhenItIsThereUnreadableOrCannotBeMade) {
+    InstallSample();
+    GetParam().damage(folder);
+    Open();
+    EXPECT_EQ(env.prompter.Take(), kLongAdventureNotLoaded);
+    EXPECT_FALSE(std::filesystem::is_regular_file(folder / "RPG/長い冒険.Log"));
+    EXPECT_FALSE(Exists(folder / "gone")) << "a link is never followed";
+    doc.reset();
+    Open();
+    EXPECT_EQ(env.prompter.Take(), kLongAdventureNotLoaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissingLogNotMade,
+                         testing::Values(NoLogMade{"AFolderInPlaceOfTheLog",
+                                                   [](const TempFolder& f) {
+                                                       std::remove(
+                                                           (f / "RPG/長い冒険.Log").c_str());
+                                                       MakeDir(f / "RPG/長い冒険.Log");
+                                                   }},
+                                         NoLogMade{"AFileInPlaceOfTheGroupsFolder",
+                                                   [](const TempFolder& f) {
+                                                       std::filesystem::remove_all(f / "RPG");
+                                                       WriteFile(f / "RPG", "");
+                                                   }},
+                                         NoLogMade{"ALinkToNothingAsTheLog",
+                                                   [](const TempFolder& f) {
+                                                       std::remove(
+                                                           (f / "RPG/長い冒険.Log").c_str());
+                                                       std::filesystem::create_symlink(
+                                                           f / "gone", f / "RPG/長い冒険.Log");
+                                                   }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CatalogueTest, TheProgramFolderIsThatOfTheProgramWhateverItIsCalled) {
     doc = std::make_unique<Document>(env.services, folder / "Some Other Name");
@@ -137,8 +185,9 @@ TEST_F(CatalogueTest, UnsafeNamesFromTheFileStayInTheCatalogueButTouchNoPath) {
     EXPECT_EQ(d.Catalogue().GroupFolder(1), "");
     EXPECT_EQ(d.Catalogue().Slot(0, 0).Title(), "../../escape");
     EXPECT_EQ(d.Catalogue().Slot(0, 0).PlayCount(), 0);
-    // Both are reported like missing logs.
+    // Both are reported like missing logs, and no log or folder is made for them.
     EXPECT_EQ(env.prompter.Take().size(), 4u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "アクション"), {}), 1);
     Close();
     EXPECT_NE(ReadFile(Ini()).find("@..\n"), std::string::npos);  // kept as read
     std::remove((folder / "../escape.Log").c_str());

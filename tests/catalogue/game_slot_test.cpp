@@ -181,16 +181,23 @@ TEST_F(GameSlotTest, OnlyAFullLogRefusesARecordAndSaysSo) {
                   "申し訳ございません．\n\n【 テスト 】の履歴はこれ以上記録できません．"}));
 }
 
-TEST_F(GameSlotTest, AppendNeverCreatesAMissingLogAndThePlayCountsInMemory) {
-    WriteFile(Log(), "");
+TEST_F(GameSlotTest, APlayWhoseRecordCannotBeAppendedIsNotCountedAndLeavesItsRoom) {
+    WriteFile(Log(), kRecord1);
     slot.LoadHistory();
     std::remove(Log().c_str());
     EXPECT_EQ(Play({0, 1, 0}), AppendResult::LogNotWritable);
     EXPECT_EQ(slot.PlayCount(), 1);
-    EXPECT_FALSE(test::Exists(Log()));
+    EXPECT_EQ(slot.Capacity(), 6);
+    EXPECT_FALSE(test::Exists(Log())) << "an append never creates the log";
     EXPECT_EQ(env.prompter.Take(),
               (std::vector<std::string>{
                   "申し訳ございません．\n\n【 テスト 】の履歴の記録に失敗しました."}));
+    // Once the log is back, the next play is numbered after the plays really in it.
+    WriteFile(Log(), kRecord1);
+    ASSERT_EQ(Play({0, 0, 30}), AppendResult::Written);
+    EXPECT_EQ(slot.Plays()[1].runningTotal, (TimeSpanHms{0, 10, 30}));
+    EXPECT_EQ(ReadFile(Log()).substr(std::string(kRecord1).size()),
+              "2003-01-02,010:00:00\n2003-01-02,011:00:00\n000:00:30\n000:10:30\n002\n");
 }
 
 TEST_F(GameSlotTest, AllocHistoryGivesAnUntitledSlotNoTable) {
@@ -216,22 +223,23 @@ TEST_F(GameSlotTest, CopyFromSharesTheIconOwnsItsHistoryAndKeepsItsFolder) {
     slot.LoadHistory();
 
     GameSlot copy(env.services);
-    copy.SetFolder("/elsewhere");
+    test::MakeDir(folder / "elsewhere");
+    WriteFile(folder / "elsewhere/テスト.Log", std::string(kRecord1) + kRecord2);
+    copy.SetFolder(folder / "elsewhere");
     copy.CopyFrom(slot);
     EXPECT_EQ(copy.Title(), slot.Title());
     EXPECT_EQ(copy.ProgramPath(), "/g/a");
     EXPECT_EQ(copy.Entry().drive, 'E');
     EXPECT_EQ(copy.Entry().mode, 1);
     EXPECT_EQ(copy.Icon(), slot.Icon());
-    EXPECT_EQ(copy.Folder(), "/elsewhere");
+    EXPECT_EQ(copy.Folder(), folder / "elsewhere");
     EXPECT_EQ(copy.PlayCount(), 2);
     EXPECT_EQ(copy.Capacity(), 7);
     EXPECT_EQ(copy.Plays()[1], slot.Plays()[1]);
     // The copy has its own table, with its room left.
-    ASSERT_EQ(copy.RecordPlay({}, {}, {0, 0, 1}), AppendResult::LogNotWritable);
+    ASSERT_EQ(copy.RecordPlay({}, {}, {0, 0, 1}), AppendResult::Written);
     EXPECT_EQ(copy.Plays()[2].runningTotal, (TimeSpanHms{0, 10, 31}));
     EXPECT_EQ(slot.PlayCount(), 2);
-    env.prompter.Take();
 
     auto icon = slot.Icon();
     copy.Clear();
@@ -281,6 +289,7 @@ TEST_F(GameSlotTest, AnUnsafeTitleNeverBecomesAPath) {
     EXPECT_EQ(slot.PlayCount(), 0);
     EXPECT_EQ(env.prompter.Take().size(), 2u);  // reported like a missing log
     EXPECT_EQ(Play({0, 1, 0}), AppendResult::LogNotWritable);
+    EXPECT_EQ(slot.PlayCount(), 0);
     env.prompter.Take();
     EXPECT_EQ(ReadFile(folder / "outside.Log"), kRecord1);
 }

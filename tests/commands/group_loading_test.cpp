@@ -51,6 +51,23 @@ TEST_F(GroupCommands, AFileNamingTheTabsOwnGroupLoads) {
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
+TEST_F(GroupCommands, AGroupFileWhoseFolderIsNotHereGetsItAndEmptyLogsForItsPlays) {
+    Open({}, {"A"});
+    WriteFile(Tvg("Far"), GroupBlock(folder, "Far", {{0, 2, "X", "", {}}}));
+    chooser.Answer({Tvg("Far")});
+    EXPECT_TRUE(Choose("loadGroup"));
+    EXPECT_EQ(env.prompter.Take(),
+              (Texts{"申し訳ございません．\n\n【 X 】 プレイ回数のロードに失敗しました．",
+                     "申し訳ございません．\n\n【 X 】の履歴ロードに失敗しました．"}));
+    EXPECT_EQ(ReadFile(LogIn("Far", "X")), "");
+    env.clock.Set(2024, 5, 1, 10, 0, 0);
+    Click(2);
+    Click(2);
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(ReadFile(LogIn("Far", "X")).size(), 66u);
+    EXPECT_TRUE(env.prompter.Take().empty());
+}
+
 TEST_F(GroupCommands, ACraftedGroupFileReachesNothingOutsideTheProgramFolder) {
     std::string outside = std::filesystem::path(folder.Path()).filename().string() + "-outside";
     std::string escape = "../" + outside;

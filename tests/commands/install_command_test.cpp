@@ -1,6 +1,6 @@
-// Install support and help from the menu: the drive dialog as it stands, the drive check, the
-// disc's prompt cancelled, the installer handed to the desktop in the disc's folder while the
-// launcher stays in its own, and the help text beside the program.
+// Install support from the menu: the drive dialog as it stands, the drive check, the disc's
+// prompt cancelled, the installer handed to the desktop in the disc's folder while the launcher
+// stays in its own.
 
 #include <gtest/gtest.h>
 
@@ -115,21 +115,6 @@ TEST_F(InstallCommand, ACancelledDiscPromptLeavesTheTrayOpenAndTheLauncherInItsF
     EXPECT_EQ(drives.TakeCalls(), Texts{"open tray E"});
     EXPECT_TRUE(opener.TakeOpened().empty());
     EXPECT_EQ(WorkingFolder(), folder.Path());
-}
-
-TEST_F(InstallCommand, HelpOpensTheTextBesideTheProgramFromAnyWorkingFolder) {
-    EXPECT_TRUE(Choose("help"));
-    EXPECT_EQ(env.prompter.Take(), Texts{"[Tovi.txt]が見つかりません．"});
-    EXPECT_TRUE(opener.TakeOpened().empty());
-
-    WriteFile(folder / "Tovi.txt", "");
-    WriteFile(media / "Tovi.txt", "");
-    EXPECT_TRUE(Choose("help"));
-    EXPECT_EQ(opener.TakeOpened(), (std::vector<Opened>{{folder / "Tovi.txt", ""}}));
-
-    opener.FailOpens();
-    EXPECT_TRUE(Choose("help"));
-    EXPECT_EQ(env.prompter.Take(), Texts{"[Tovi.txt]を開けませんでした．"});
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
             WindowScript script(std::move(acts));
             action("play")->trigger();
             EXPECT_EQ(script.Done(), steps);
-            EXPECT_EQ(catalogue.Slot(0, 1).PlayCount(), 2) << "counted in memory";
+            EXPECT_EQ(catalogue.Slot(0, 1).PlayCount(), 1) << "a play not recorded is not counted";
             said = {"申し訳ございません．\n\n【 ゲームB 】の履歴の記録に失敗しました."};
             break;
         }

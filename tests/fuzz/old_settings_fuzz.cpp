@@ -1,13 +1,15 @@
 // The settings updater on any older "Tovi.ini": it reads the file, writes "Tovi.110" and renames
 // the folders Group00 to Group07 after their groups. The old file stays as it was, no name
 // leads outside the program folder, and the launcher reads "Tovi.110" back with every group
-// and game the updater carried, each in mode 0.
+// and game the updater carried, each in mode 0. An empty file or one of the current layout
+// writes nothing.
 
 #include <algorithm>
 
 #include "fuzz_support.h"
 #include "launcher/catalogue/document.h"
 #include "launcher/catalogue/group_block.h"
+#include "updater/old_settings.h"
 #include "updater/settings_update.h"
 
 namespace tovi::fuzz {
@@ -49,9 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int g = 0; g < kGroupCount; ++g)
         env.files.AddFolder(std::string(kProgramFolder) + "Group0" + std::to_string(g));
 
-    updater::SettingsUpdate update(env.files, env.prompter, std::string(kProgramFolder) + "mig110");
+    // The files are in memory: there is no real folder to lock.
+    updater::SettingsUpdate update(env.files, env.prompter, std::string(kProgramFolder) + "mig110",
+                                   updater::SettingsUpdate::Lock::None);
     update.Run();
     Require(env.files.Content(kOld) == old, "the old file stays as it was");
+    // A file that needs no update is refused before anything is written.
+    if (old.empty() || updater::HasCurrentLayout(old)) {
+        Require(!env.files.Content(kNew), "a file that needs no update writes nothing");
+        return 0;
+    }
     const std::string written = env.files.Content(kNew).value_or("");
     Require(
         std::count(written.begin(), written.end(), '\n') == kGroupCount * kLinesPerGroupBlock &&

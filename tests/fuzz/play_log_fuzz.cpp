@@ -1,6 +1,7 @@
 // A game's log: its play count from the last four bytes and its history, loaded from any bytes,
 // shown as the statistics texts, then one more play recorded. The counts stay within the table,
-// and a recorded play is appended exactly as written, so it reads back.
+// a recorded play is appended exactly as written, so it reads back, and one not recorded is not
+// counted.
 
 #include "fuzz_support.h"
 #include "launcher/catalogue/document.h"
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(play_log::CountFromTail(after) == count + 1, "the log's count follows the play");
     } else {
         Require(after == before, "a play that is not recorded leaves the log as it was");
+        Require(slot.PlayCount() == count, "a play that is not recorded is not counted");
     }
     return 0;
 }

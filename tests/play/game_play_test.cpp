@@ -137,11 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Changes, PlayAcrossTheClock,
                              return std::string(c.param.name);
                          });
 
-TEST_F(GamePlayTest, APlayWhoseLogIsGoneCountsInMemoryAndSaysSo) {
+TEST_F(GamePlayTest, APlayWhoseLogIsGoneIsNotCountedAndSaysSo) {
     Register(CountingGame());
     std::remove(Log().c_str());
     EXPECT_TRUE(PlayOnce());
-    EXPECT_EQ(slot.PlayCount(), 1);
+    EXPECT_EQ(slot.PlayCount(), 0);
     EXPECT_EQ(env.prompter.Take(),
               (Texts{"申し訳ございません．\n\n【 テスト 】の履歴の記録に失敗しました."}));
 }

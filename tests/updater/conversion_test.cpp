@@ -33,10 +33,11 @@ TEST_P(Conversion, WritesTovi110ByteForByteAndGivesEveryGroupFolderItsName) {
     EXPECT_TRUE(env.prompter.Take().empty());
     EXPECT_EQ(NewFile(), UpdaterData("expected.110"));
     EXPECT_EQ(ReadFile(folder / "Tovi.ini"), old);
-    // Nothing else is left behind, not even a temporary file of the atomic replace.
-    std::vector<std::string> expected = {"アクション", "RPG",     "無題02", "シューティング",
-                                         "パズル",     " ******", "その他", "無題07",
-                                         "Tovi.ini",   "Tovi.110"};
+    // Nothing else is left behind, not even a temporary file of the atomic replace; the lock
+    // file stays, as every launcher leaves it.
+    std::vector<std::string> expected = {"アクション", "RPG",      "無題02",   "シューティング",
+                                         "パズル",     " ******",  "その他",   "無題07",
+                                         "Tovi.ini",   "Tovi.110", "Tovi.lock"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(), expected);
     EXPECT_EQ(ReadFile(folder / "アクション/ソフト表示.Log"), kLog);

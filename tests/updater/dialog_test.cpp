@@ -76,10 +76,13 @@ TEST_F(UpdaterDialog, ShowsItsTextsAndButtonsAtTheirPlacesOnTheTaskBar) {
                  "アップデート");
 }
 
+// The "Tovi.ini" the updater finds.
+enum class Found { OldFile, Nothing, CurrentFile };
+
 struct Press {
     const char* name;
     QString button;
-    bool oldFile;
+    Found found;
     QDialog::DialogCode result;
     std::vector<std::string> texts;
     bool converted;
@@ -91,7 +94,9 @@ class Buttons : public UpdaterDialog, public testing::WithParamInterface<Press> 
 TEST_P(Buttons, UpdateRunsTheUpdateAndQuitChangesNothing) {
     const Press& p = GetParam();
     Install(Joined(OldCatalogueLines()));
-    if (!p.oldFile) std::remove((folder / "Tovi.ini").c_str());
+    if (p.found == Found::Nothing) std::remove((folder / "Tovi.ini").c_str());
+    // A catalogue of the current layout, as the launcher's Games menu may start the updater on.
+    if (p.found == Found::CurrentFile) WriteFile(folder / "Tovi.ini", UpdaterData("expected.110"));
     std::vector<std::string> before = Entries();
     QTimer::singleShot(0, [&] { Button(dialog, p.button)->click(); });
 
@@ -107,13 +112,19 @@ TEST_P(Buttons, UpdateRunsTheUpdateAndQuitChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, Buttons,
-    testing::Values(Press{"Update", "アップデート", true, QDialog::Accepted, {}, true},
-                    Press{"Quit", "終了", true, QDialog::Rejected, {}, false},
+    testing::Values(Press{"Update", "アップデート", Found::OldFile, QDialog::Accepted, {}, true},
+                    Press{"Quit", "終了", Found::OldFile, QDialog::Rejected, {}, false},
                     Press{"UpdateWithoutTheOldFile",
                           "アップデート",
-                          false,
+                          Found::Nothing,
                           QDialog::Accepted,
                           {"Error : Cannot open \"Tovi.ini\"."},
+                          false},
+                    Press{"UpdateACurrentFile",
+                          "アップデート",
+                          Found::CurrentFile,
+                          QDialog::Accepted,
+                          {"Error : \"Tovi.ini\" is already updated."},
                           false}),
     ByName());
 

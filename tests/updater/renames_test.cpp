@@ -23,7 +23,7 @@ TEST_F(UpdaterTest, ASecondGroupOfTheSameNameStopsTheRenamesThere) {
 
     EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kRenameFailed});
     EXPECT_EQ(Entries(), Sorted({"Name0", "Name1", "Name2", "Group03", "Group04", "Group05",
-                                 "Group06", "Group07", "Tovi.ini", "Tovi.110"}));
+                                 "Group06", "Group07", "Tovi.ini", "Tovi.110", "Tovi.lock"}));
     EXPECT_EQ(NewSlot(NewLines(NewFile()), 3, -1), std::vector<std::string>{"@Name1"});
 }
 
@@ -70,7 +70,7 @@ TEST_P(GroupNames, OnlyPlainNamesBecomeFolders) {
     }
     EXPECT_EQ(env.prompter.Take(), std::vector<std::string>{kRenameFailed});
     EXPECT_EQ(Entries(), Sorted({"Name0", "Name1", "Name2", "Name3", "Group04", "Group05",
-                                 "Group06", "Group07", "Tovi.ini", "Tovi.110"}));
+                                 "Group06", "Group07", "Tovi.ini", "Tovi.110", "Tovi.lock"}));
     EXPECT_FALSE(Exists(folder.Path() + "/../escape"));
 }
 

@@ -165,6 +165,19 @@ TEST_F(App, ASecondLauncherOnTheSameFolderIsRefusedWithAMessage) {
     EXPECT_TRUE(third.Start());
 }
 
+TEST_F(App, WhileTheUpdaterWorksOnTheFolderTheLauncherIsRefusedWithTheSameMessage) {
+    platform::FolderLock updater;  // the lock the updater holds while it works
+    ASSERT_EQ(updater.Acquire(folder.Path() + "/"), platform::FolderLock::Result::Held);
+    platform::Services services = Services();
+    ToviApp app(services, folder.Executable());
+    EXPECT_FALSE(app.Start());
+    EXPECT_EQ(app.Document(), nullptr);
+    EXPECT_EQ(prompter.texts,
+              std::vector<std::string>{"Ｔｏｖｉ は既に起動しています．\n\n同じフォルダの Ｔｏｖｉ "
+                                       "を二つ同時に起動することはできません．"});
+    EXPECT_FALSE(Exists(folder / "Tovi.ini")) << "nothing is touched";
+}
+
 TEST_F(App, ALockFileThatCannotHoldTheLockRefusesTheStartWithAMessage) {
     std::filesystem::create_symlink(folder / "elsewhere", folder / "Tovi.lock");
     platform::Services services = Services();
