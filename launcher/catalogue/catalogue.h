@@ -47,9 +47,10 @@ public:
     bool CreateGroupFolder(int g, std::string* reason = nullptr);
     // False, after saying so, when a group other than `except` already bears the name.
     bool IsGroupNameFree(const std::string& name, int except = -1);
-    // Every registered game's history from its group's folder, as the catalogue is loaded; a
-    // missing log is made (LoadHistory below). Once `stopped` says so, nothing more is read or
-    // shown.
+    // Every registered game's history from its group's folder, as the catalogue is loaded: of
+    // each log what the start-up needs (GameSlot::OpenHistory), its plays once asked for; a
+    // missing log is made (LoadHistory below). Once `stopped` says so, nothing more is read,
+    // made or shown.
     void LoadHistories(const std::function<bool()>& stopped);
     void ClearGroup(int g);
     // The histories of group g's games, from the group's folder; missing logs are made.
@@ -83,8 +84,8 @@ private:
     // catalogue or group file brought without its folders) is made empty after the load has
     // said it could not be read, with the group's folder, so the game's plays are kept from
     // now on and the next start is quiet; nothing more is said when they cannot be made, and
-    // nothing is made once `stopped` says so.
-    void LoadHistory(int g, GameSlot& slot, const std::function<bool()>& stopped = {});
+    // the start-up's is made the same way.
+    void LoadHistory(int g, GameSlot& slot);
     void MakeMissingLog(int g, GameSlot& slot);
 
     platform::Services* env_;

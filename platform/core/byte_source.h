@@ -3,6 +3,7 @@
 // be hundreds of megabytes long.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +12,27 @@
 
 namespace tovi::platform {
 
+// Bytes read into memory of their own, which is not filled with zeros before the read fills it.
+class ByteBuffer {
+public:
+    explicit ByteBuffer(std::size_t size) : bytes_(new char[size]), size_(size) {}
+    char* Data() { return bytes_.get(); }
+    std::size_t Size() const { return size_; }
+    std::string_view View() const { return {bytes_.get(), size_}; }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_;
+};
+
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual std::uint64_t Size() const = 0;
     // Exactly `count` bytes from `offset`; nullopt when they are not all there.
     virtual std::optional<std::string> Read(std::uint64_t offset, std::size_t count) const = 0;
+    // The same into a buffer of their own; std::bad_alloc when there is no memory for it.
+    virtual std::optional<ByteBuffer> ReadBuffer(std::uint64_t offset, std::size_t count) const;
 };
 
 // Bytes held in memory; the view must outlive the source.
@@ -43,8 +59,12 @@ public:
     bool IsOpen() const { return fd_.IsOpen(); }
     std::uint64_t Size() const override { return size_; }
     std::optional<std::string> Read(std::uint64_t offset, std::size_t count) const override;
+    std::optional<ByteBuffer> ReadBuffer(std::uint64_t offset, std::size_t count) const override;
 
 private:
+    // Exactly `count` bytes from `offset` into `out`.
+    bool ReadInto(std::uint64_t offset, std::size_t count, char* out) const;
+
     UniqueFd fd_;
     std::uint64_t size_ = 0;
 };
