@@ -63,19 +63,21 @@ bool Catalogue::CreateGroupFolder(int g, std::string* reason) {
     return env_->files.MakeDirectory(path, reason);
 }
 
-bool Catalogue::IsGroupNameFree(const std::string& name, int except) {
+int Catalogue::GroupNamed(const std::string& name, int except) const {
     // Compared as the file system will see them: CP932 holds some characters twice (0x81E0 and
     // 0x8790 are both "≒"), and two such names would share one folder. Bytes that are not CP932
     // name no folder and are compared as they are.
     auto asFolder = [](const std::string& n) { return platform::Cp932ToUtf8(n).value_or(n); };
     std::string wanted = asFolder(name);
-    for (int g = 0; g < kGroupCount; ++g) {
-        if (g != except && asFolder(GroupName(g)) == wanted) {
-            Say(env_->prompter, kGroupLoaded);
-            return false;
-        }
-    }
-    return true;
+    for (int g = 0; g < kGroupCount; ++g)
+        if (g != except && asFolder(GroupName(g)) == wanted) return g;
+    return -1;
+}
+
+bool Catalogue::IsGroupNameFree(const std::string& name, int except) {
+    if (GroupNamed(name, except) < 0) return true;
+    Say(env_->prompter, kGroupLoaded);
+    return false;
 }
 
 void Catalogue::LoadHistories(const std::function<bool()>& stopped) {

@@ -45,6 +45,9 @@ public:
     // Creates group g's folder; false when it exists already (said to the user) or cannot be
     // created (*reason, when given, gets the system's reason).
     bool CreateGroupFolder(int g, std::string* reason = nullptr);
+    // The group other than `except` that bears the name, as the file system sees names; -1 for
+    // none.
+    int GroupNamed(const std::string& name, int except = -1) const;
     // False, after saying so, when a group other than `except` already bears the name.
     bool IsGroupNameFree(const std::string& name, int except = -1);
     // Every registered game's history from its group's folder, as the catalogue is loaded: of

@@ -1,8 +1,22 @@
 #include "disc_file.h"
 
+#include "platform/core/cp932.h"
 #include "platform/core/small_file.h"
 
 namespace tovi::disc_file {
+
+namespace {
+constexpr const char* kImagesFilter = "ディスクイメージ (*.iso *.cue *.bin *.nrg *.mdf *.img)";
+constexpr const char* kAllFilter = "すべてのファイル (*)";
+}  // namespace
+
+platform::OpenFileRequest ChooserRequest() {
+    return {
+        {},
+        {},
+        {{platform::Cp932(kImagesFilter), {"*.iso", "*.cue", "*.bin", "*.nrg", "*.mdf", "*.img"}},
+         {platform::Cp932(kAllFilter), {}}}};
+}
 
 std::optional<std::string> Format(std::string_view imagePath) {
     if (imagePath.empty() || imagePath.front() != '/' ||
@@ -49,6 +63,13 @@ Content Read(const std::string& path) {
 bool Write(platform::FileSystem& files, const std::string& path, std::string_view imagePath) {
     auto bytes = Format(imagePath);
     return bytes && files.Replace(path, *bytes);
+}
+
+bool Follow(platform::FileSystem& files, const std::string& from, const std::string& to) {
+    using platform::FileKind;
+    if (from == to) return true;
+    if (files.Kind(to) != FileKind::Missing && !files.Remove(to, nullptr)) return false;
+    return files.Kind(from) == FileKind::Missing || files.Move(from, to);
 }
 
 }  // namespace tovi::disc_file

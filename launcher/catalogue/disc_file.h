@@ -9,11 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/file_chooser.h"
 #include "platform/core/file_system.h"
 
 namespace tovi::disc_file {
 
 inline constexpr std::size_t kMostBytes = 4096;
+inline constexpr std::string_view kSuffix = ".Disc";
+
+// What a file chooser is asked when the user picks a game's disc image: the formats that can be
+// attached (ISO 9660, .bin alone or through its .cue sheet, .nrg, .mdf, .img), then any file.
+platform::OpenFileRequest ChooserRequest();
 
 // The file's bytes for `imagePath`; nullopt for a path the file cannot hold: not absolute, with
 // a line feed or NUL in it, or longer than the file may be.
@@ -42,5 +48,10 @@ Content Read(const std::string& path);
 // Writes the file atomically (a crash leaves the old one or the new); false for a path Format
 // refuses or a write that failed.
 bool Write(platform::FileSystem& files, const std::string& path, std::string_view imagePath);
+
+// The file follows its game's log from `from` to `to`: whatever stood at `to` (a file left by
+// a game that had that title before) goes, and the file at `from`, if any, takes its place.
+// False when one was there that could not be moved or a stale one not removed.
+bool Follow(platform::FileSystem& files, const std::string& from, const std::string& to);
 
 }  // namespace tovi::disc_file

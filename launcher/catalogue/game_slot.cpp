@@ -31,6 +31,15 @@ int GameSlot::Capacity() const {
     return capacity_;
 }
 
+std::optional<std::string> GameSlot::DiscFilePathFor(const std::string& title) const {
+    return platform::JoinSafe(folder_, title, disc_file::kSuffix);
+}
+
+disc_file::Content GameSlot::DiscImage() const {
+    auto path = DiscFilePath();
+    return path ? disc_file::Read(*path) : disc_file::Content{};
+}
+
 PlayTable::View GameSlot::Plays() const {
     ReadPlays();
     return history_.First(static_cast<std::size_t>(std::max(playCount_, 0)));

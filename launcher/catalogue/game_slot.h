@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "disc_file.h"
 #include "launcher/history/play_record.h"
 #include "launcher/history/play_table.h"
 #include "platform/core/icon_source.h"
@@ -62,6 +63,8 @@ public:
     // Takes the entry as the settings file or a group file holds it; the icon is loaded when
     // the group is shown.
     void RestoreEntry(SlotEntry entry) { entry_ = std::move(entry); }
+    // The drive byte as the settings file held it, kept by a registration that left it alone.
+    void RestoreDrive(char stored) { entry_.drive = stored; }
     // Stores the mode as registration does: 1 for Auto, 0 for Manual.
     void SetMode(PlayMode mode) { entry_.mode = mode == PlayMode::Auto ? 1 : 0; }
     void SetFolder(const std::string& path) { folder_ = path; }
@@ -122,6 +125,15 @@ public:
     // folder cannot safely become a path.
     std::optional<std::string> LogPath() const { return LogPathFor(entry_.title); }
     std::optional<std::string> LogPathFor(const std::string& title) const;
+
+    // The game's disc image, named in "<title>.Disc" beside its log (disc_file.h), which moves
+    // as the log does. Read when asked for, never at start-up.
+    std::optional<std::string> DiscFilePath() const { return DiscFilePathFor(entry_.title); }
+    std::optional<std::string> DiscFilePathFor(const std::string& title) const;
+    disc_file::Content DiscImage() const;
+    // Names the image (a path in the file system's form), or with none removes the file. False,
+    // after telling the user, when the file could not be written or removed.
+    bool SetDiscImage(const std::optional<std::string>& imagePath);
 
 private:
     AppendResult AppendRecord(const PlayRecord& record);

@@ -16,6 +16,11 @@ void Say(platform::Prompter& prompter, const char* utf8Pattern, const std::strin
     prompter.Show(platform::Cp932Sub(utf8Pattern, cp932Name));
 }
 
+void SayWithPath(platform::Prompter& prompter, const char* utf8Pattern,
+                 const std::string& cp932Name, const std::string& path) {
+    prompter.Show(platform::Cp932Sub(utf8Pattern, cp932Name) + "\n" + Shown(path));
+}
+
 void SayFailure(platform::Prompter& prompter, const char* utf8Pattern, const std::string& cp932Name,
                 const std::optional<std::string>& paths, const std::string& reason) {
     std::string text = platform::Cp932Sub(utf8Pattern, cp932Name);

@@ -13,6 +13,9 @@ namespace tovi {
 
 void Say(platform::Prompter& prompter, const char* utf8Text);
 void Say(platform::Prompter& prompter, const char* utf8Pattern, const std::string& cp932Name);
+// The message with a path of the file system below it, on a line of its own.
+void SayWithPath(platform::Prompter& prompter, const char* utf8Pattern,
+                 const std::string& cp932Name, const std::string& path);
 // `paths` and `reason` are in the file system's form (UTF-8 where it holds a name CP932 cannot);
 // an empty reason (none known) adds no line.
 void SayFailure(platform::Prompter& prompter, const char* utf8Pattern, const std::string& cp932Name,

@@ -1,5 +1,6 @@
 // Registering a game and changing or removing its log: the catalogue fields and the log file
-// change together.
+// change together. Every question whose Yes empties or removes a log has No as its default
+// button, so a stray Enter loses nothing.
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,12 @@ constexpr const char* kInitQuestion = "【 %s 】 の履歴を初期化してよ
 constexpr const char* kInitFailed = "【 %s 】 初期化に失敗しました．";
 constexpr const char* kDeleteQuestion = "【 %s 】 を削除してよろしいですか？";
 constexpr const char* kRemoveFailed = "【 %s 】 のログファイルを削除できませんでした．";
+constexpr const char* kTitleTooLong = "タイトル名が長すぎます";
+constexpr std::size_t kMostFileNameBytes = 255;
+constexpr const char* kDiscFileFailed =
+    "【 %s 】 のディスクイメージの設定ファイルを書き込めませんでした．";
+constexpr const char* kRemoveDiscFileFailed =
+    "【 %s 】 のディスクイメージの設定ファイルを削除できませんでした．";
 
 // The text as its field holds it: cut to field - 1 bytes, never inside a double-byte character.
 std::string Fit(const std::string& text, std::size_t field) {
@@ -57,7 +64,30 @@ bool GameSlot::CreateLog() {
         Say(env_->prompter, kCreateLogFailed, entry_.title);
         return false;
     }
+    // A disc image file a game of this title left behind is no part of the new game.
+    if (auto disc = DiscFilePath(); disc && env_->files.Kind(*disc) != platform::FileKind::Missing)
+        env_->files.Remove(*disc, nullptr);
     return true;
+}
+
+bool GameSlot::SetDiscImage(const std::optional<std::string>& imagePath) {
+    auto path = DiscFilePath();
+    if (imagePath && path && path->size() - path->rfind('/') - 1 > kMostFileNameBytes) {
+        // "<title>.Disc" is one byte longer than the log's name.
+        Say(env_->prompter, kTitleTooLong);
+        return false;
+    }
+    if (imagePath) {
+        if (path && disc_file::Write(env_->files, *path, *imagePath)) return true;
+        Say(env_->prompter, kDiscFileFailed, entry_.title);
+        return false;
+    }
+    std::string reason = std::strerror(ENOENT);
+    if (!path || env_->files.Kind(*path) == platform::FileKind::Missing ||
+        env_->files.Remove(*path, &reason))
+        return true;
+    SayFailure(env_->prompter, kRemoveDiscFileFailed, entry_.title, path, reason);
+    return false;
 }
 
 bool GameSlot::RenameLog(const std::string& newTitle) {
@@ -73,7 +103,8 @@ bool GameSlot::RenameLog(const std::string& newTitle) {
         return true;
     }
     if (newPath && env_->files.Kind(*newPath) != platform::FileKind::Missing) {
-        if (!env_->prompter.Ask(platform::Cp932Sub(kRecreateQuestion, title))) return false;
+        if (!env_->prompter.AskDefaultNo(platform::Cp932Sub(kRecreateQuestion, title)))
+            return false;
         entry_.title = title;
         // The log under the old title stays on disk as it was.
         if (!env_->files.CreateEmpty(*newPath)) {
@@ -83,15 +114,18 @@ bool GameSlot::RenameLog(const std::string& newTitle) {
         playCount_ = 0;
         return true;
     }
+    auto oldDisc = DiscFilePath();
     entry_.title = title;
-    // A failed rename is not reported: the next load or record of the history says so.
-    if (oldPath && newPath) env_->files.Move(*oldPath, *newPath);
+    // A failed rename is not reported: the next load or record of the history says so. The disc
+    // image's file goes where the log went.
+    if (oldPath && newPath && env_->files.Move(*oldPath, *newPath) && oldDisc)
+        if (auto newDisc = DiscFilePath()) disc_file::Follow(env_->files, *oldDisc, *newDisc);
     return true;
 }
 
 bool GameSlot::InitHistory() {
     if (!IsRegistered() || PlayCount() == 0) return false;
-    if (!env_->prompter.Ask(platform::Cp932Sub(kInitQuestion, entry_.title))) return false;
+    if (!env_->prompter.AskDefaultNo(platform::Cp932Sub(kInitQuestion, entry_.title))) return false;
     auto path = LogPath();
     if (!path || !env_->files.CreateEmpty(*path)) {
         Say(env_->prompter, kInitFailed, entry_.title);
@@ -105,13 +139,20 @@ bool GameSlot::InitHistory() {
 void GameSlot::DeleteEntry() {
     if (!IsRegistered()) return;
     auto path = LogPath();
-    if (!env_->prompter.Ask(platform::Cp932Sub(kDeleteQuestion, entry_.title))) return;
+    if (!env_->prompter.AskDefaultNo(platform::Cp932Sub(kDeleteQuestion, entry_.title))) return;
+    auto disc = DiscFilePath();
     std::string title = entry_.title;
     Clear();  // the mode and the folder stay
     std::string reason = std::strerror(ENOENT);
-    if (path && env_->files.Remove(*path, &reason)) return;
-    // The slot stays empty; the user learns which file is left and why.
-    SayFailure(env_->prompter, kRemoveFailed, title, path, reason);
+    if (!path || !env_->files.Remove(*path, &reason)) {
+        // The slot stays empty; the user learns which file is left and why.
+        SayFailure(env_->prompter, kRemoveFailed, title, path, reason);
+        return;
+    }
+    // The disc image's file goes with the log; most games have none.
+    if (disc && env_->files.Kind(*disc) != platform::FileKind::Missing &&
+        !env_->files.Remove(*disc, &reason))
+        SayFailure(env_->prompter, kRemoveDiscFileFailed, title, disc, reason);
 }
 
 }  // namespace tovi

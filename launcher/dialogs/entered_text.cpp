@@ -19,9 +19,10 @@ void EnteredText::ShowPath(const std::string& path) {
     edit_->setText(QFile::decodeName(path.c_str()));
 }
 
-std::optional<std::string> EnteredText::Cp932() const {
-    if (edit_->text() == shown_) return stored_;
-    return platform::ToCp932(edit_->text());
+TypedText EnteredText::Cp932() const {
+    QString text = edit_->text();
+    if (text == shown_) return {stored_, text.toStdString()};
+    return {platform::ToCp932(text), text.toStdString()};
 }
 
 }  // namespace tovi

@@ -2,21 +2,29 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QValidator>
 #include <algorithm>
 
+#include "launcher/catalogue/disc_file.h"
 #include "platform/core/cp932.h"
+#include "platform/core/game_settings.h"
 #include "platform/qt/dialog_frame.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/qt_text.h"
 
 namespace tovi {
 namespace {
 constexpr const char* kProgramsFilter = "実行ﾌｧｲﾙ";
 constexpr const char* kGameFilter = "ｹﾞｰﾑﾀｲﾄﾙ (*.exe)";
-constexpr const char* kIconFilter = "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)";
+// The images Linux games ship beside the icons and programs of Windows.
+constexpr const char* kIconFilter = "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,*.png,*.xpm,*.svg)";
+constexpr const char* kAllFilesFilter = "すべてのファイル (*)";
+constexpr const char* kImagePlaceholder = "ディスクイメージ";
+constexpr const char* kClearImage = "解 除";
 
 // The drive's field takes letters in upper case only, as it always has.
 class UpperCase final : public QValidator {
@@ -36,9 +44,11 @@ QLabel* CentredLabel(const char* text, QWidget* parent) {
 }
 }  // namespace
 
-GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser)
+GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& chooser,
+                                       StartFolderOf startFolderOf)
     : QDialog(parent),
       chooser_(&chooser),
+      startFolderOf_(std::move(startFolderOf)),
       title_(new QLineEdit),
       program_(new QLineEdit),
       icon_(new QLineEdit) {
@@ -46,13 +56,17 @@ GameRegisterDialog::GameRegisterDialog(QWidget* parent, platform::FileChooser& c
     CreateControls();
     connect(browseProgram_, &QPushButton::clicked, this, &GameRegisterDialog::BrowseProgram);
     connect(browseIcon_, &QPushButton::clicked, this, &GameRegisterDialog::BrowseIcon);
+    connect(browseImage_, &QPushButton::clicked, this, &GameRegisterDialog::BrowseImage);
+    connect(clearImage_, &QPushButton::clicked, this, &GameRegisterDialog::ClearImage);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-// In the template's order, which is also the order of the Tab key.
+// In the template's order, which is also the order of the Tab key; the disc image's row, below
+// the template's controls, follows the drive.
 void GameRegisterDialog::CreateControls() {
     platform::DialogUnits du(font());
-    setFixedSize(du.Size(187, 145));
+    // The template's 145 units, and the image's row below the CD-ROM box.
+    setFixedSize(du.Size(187, 160));
     auto place = [&](QWidget* control, int x, int y, int w, int h) {
         control->setParent(this);
         control->setGeometry(du.Rect(x, y, w, h));
@@ -79,6 +93,13 @@ void GameRegisterDialog::CreateControls() {
     place(drive_, 33, 115, 20, 110);
     drive_->resize(std::max(drive_->width(), drive_->minimumSizeHint().width()),
                    drive_->sizeHint().height());
+    // The disc image in place of the disc, shown and chosen, not typed.
+    place(image_ = new QLineEdit, 25, 140, 120, 15);
+    image_->setReadOnly(true);
+    image_->setFocusPolicy(Qt::ClickFocus);
+    image_->setPlaceholderText(QString::fromUtf8(kImagePlaceholder));
+    place(browseImage_ = new QPushButton(QStringLiteral("参 照")), 145, 140, 20, 15);
+    place(clearImage_ = new QPushButton(QString::fromUtf8(kClearImage)), 165, 140, 20, 15);
 
     place(new QGroupBox(QStringLiteral("Mode")), 75, 100, 45, 35);
     place(auto_ = new QCheckBox(QStringLiteral("Auto")), 80, 115, 34, 15);
@@ -91,11 +112,19 @@ void GameRegisterDialog::ShowEntry(const SlotEntry& entry) {
     program_.Show(entry.programPath);
     icon_.Show(entry.iconPath);
     drive_->setCurrentIndex(DriveIndexOf(entry));
+    keptDrive_ = DriveKeptAsStored(entry);
     auto_->setChecked(entry.IsRegistered() && entry.IsAuto());
 }
 
 RegisterForm GameRegisterDialog::Form() const {
-    return {title_.Cp932(), program_.Cp932(), icon_.Cp932(), DriveIndex(), auto_->isChecked()};
+    return {title_.Cp932(), program_.Cp932(),   icon_.Cp932(), DriveIndex(),
+            keptDrive_,     auto_->isChecked(), imagePath_};
+}
+
+void GameRegisterDialog::ShowDiscImage(const std::optional<std::string>& path) {
+    imagePath_ = path;
+    image_->setText(path ? QFile::decodeName(path->c_str()) : QString());
+    image_->setCursorPosition(0);
 }
 
 int GameRegisterDialog::DriveIndex() const {
@@ -105,21 +134,55 @@ int GameRegisterDialog::DriveIndex() const {
     return drive_->findText(typed, Qt::MatchFixedString);
 }
 
+std::string GameRegisterDialog::StartFolder(const EnteredText& field) const {
+    return startFolderOf_ ? startFolderOf_(field.Cp932().cp932.value_or("")) : std::string();
+}
+
 void GameRegisterDialog::BrowseProgram() {
     // Programs here mostly have no extension: they are shown by their permission first.
-    platform::OpenFileRequest request{
-        {},
-        "exe",
-        {{platform::Cp932(kProgramsFilter), {}, true}, {platform::Cp932(kGameFilter), {"*.exe"}}}};
+    platform::OpenFileRequest request{StartFolder(program_),
+                                      "exe",
+                                      {{platform::Cp932(kProgramsFilter), {}, true},
+                                       {platform::Cp932(kGameFilter), {"*.exe"}},
+                                       {platform::Cp932(kAllFilesFilter), {}}}};
     if (auto chosen = chooser_->ChooseFileToOpen(request)) {
-        program_.ShowPath(*chosen);
+        // The game's own settings before the program stay; only the program part is replaced.
+        std::string settings;
+        if (auto typed = program_.Cp932().cp932) {
+            auto read = platform::ReadGameSettings(*typed, platform::Environment());
+            if (read.readable) settings = typed->substr(0, read.programAt);
+        }
+        if (settings.empty())
+            program_.ShowPath(*chosen);
+        else
+            program_.Edit()->setText(platform::FromCp932(settings) +
+                                     QFile::decodeName(chosen->c_str()));
         icon_.ShowPath(*chosen);
     }
 }
 
+void GameRegisterDialog::BrowseImage() {
+    auto chosen = chooser_->ChooseFileToOpen(disc_file::ChooserRequest());
+    if (!chosen) return;
+    ShowDiscImage(*chosen);
+    // A game with an image needs a letter for it: where none is chosen, the first one free.
+    int index = DriveIndex();
+    if (index < 0 || index == kNoCdDriveIndex) {
+        char letter = freeLetter_ ? freeLetter_(program_.Cp932().cp932.value_or("")) : 'D';
+        drive_->setCurrentIndex(letter >= 'D' && letter <= 'Q' ? letter - 'D' : 0);
+    }
+}
+
+void GameRegisterDialog::ClearImage() { ShowDiscImage(std::nullopt); }
+
 void GameRegisterDialog::BrowseIcon() {
+    // An icon is looked for beside the icon given, else beside the program.
+    const EnteredText& near = icon_.Edit()->text().isEmpty() ? program_ : icon_;
     platform::OpenFileRequest request{
-        {}, "exe", {{platform::Cp932(kIconFilter), {"*.ico", "*.exe"}}}};
+        StartFolder(near),
+        "exe",
+        {{platform::Cp932(kIconFilter), {"*.ico", "*.exe", "*.png", "*.xpm", "*.svg"}},
+         {platform::Cp932(kAllFilesFilter), {}}}};
     if (auto chosen = chooser_->ChooseFileToOpen(request)) icon_.ShowPath(*chosen);
 }
 

@@ -15,8 +15,8 @@ public:
 
     // The name the field starts with (CP932).
     void ShowName(const std::string& cp932) { name_.Show(cp932); }
-    // What the field holds, in CP932; nullopt when it holds a character CP932 cannot hold.
-    std::optional<std::string> Name() const { return name_.Cp932(); }
+    // What the field holds.
+    TypedText Name() const { return name_.Cp932(); }
 
     QLineEdit* NameEdit() const { return name_.Edit(); }
     QPushButton* OkButton() const { return ok_; }

@@ -8,6 +8,7 @@
 
 #include "launcher/catalogue/slot_entry.h"
 #include "platform/drives/optical_drives.h"
+#include "typed_entries.h"
 
 namespace tovi {
 
@@ -17,21 +18,27 @@ inline constexpr int kNoCdDriveIndex = 14;
 inline constexpr int kNoDriveEntry = -1;  // nothing chosen
 // The text of entry `index` (UTF-8).
 const char* DriveEntryText(int index);
-// The entry that shows an entry's drive: its disc's letter, "無" for a game stored as needing no
-// disc, and kNoDriveEntry for any other stored byte (an emptied slot holds 0xFF, an empty slot
-// read from the settings file 0).
+// The entry that shows an entry's drive: its disc's letter, and "無" for anything else: a slot
+// without a game, a game stored as needing no disc, and a game whose stored byte is no drive
+// (0 or 0xFF, as an older catalogue may hold).
 int DriveIndexOf(const SlotEntry& entry);
+// A registered game's stored drive byte that is neither a letter of the list nor "無": shown as
+// "無" and kept as it is, unless the user chooses another entry.
+std::optional<char> DriveKeptAsStored(const SlotEntry& entry);
 // The drive whose disc the game of entry `index` needs; none for "無".
 std::optional<char> DiscLetterOf(int index);
 
-// What the dialog holds. The texts are CP932; nullopt when what was typed holds a character
-// CP932 cannot hold.
+// What the dialog holds.
 struct RegisterForm {
-    std::optional<std::string> title;
-    std::optional<std::string> programPath;
-    std::optional<std::string> iconPath;
+    TypedText title;
+    TypedText programPath;
+    TypedText iconPath;
     int driveIndex = kNoDriveEntry;
+    // The stored drive byte kept, while "無" shown for it stays chosen.
+    std::optional<char> keptDrive;
     bool autoMode = false;
+    // The disc image chosen, in the file system's form; none when there is none.
+    std::optional<std::string> discImage;
 };
 
 // An entry fit to be stored, as the slot keeps it.
@@ -40,7 +47,11 @@ struct RegisterEntry {
     std::string programPath;
     std::string iconPath;  // the program's when none was given
     std::optional<char> disc;
+    std::optional<char> keptDrive;  // the stored byte, stored again instead of "無"
     PlayMode mode = PlayMode::Manual;
+    // The disc image the game plays from, in place of the disc in its drive ("<title>.Disc");
+    // none for a game that needs no disc.
+    std::optional<std::string> discImage;
 };
 
 struct RegisterChecks {
@@ -49,16 +60,18 @@ struct RegisterChecks {
     platform::OpticalDrives& drives;
 };
 
-// True for "無" and for a letter whose device is an optical drive. With nothing chosen the
-// letter before 'D' is tested, and 'C' is never an optical drive.
-bool CheckCdDrive(platform::OpticalDrives& drives, int index);
+// True for "無" and for a letter whose device is an optical drive, or any letter D to Q when the
+// game has a disc image. With nothing chosen the letter before 'D' is tested, and 'C' is never
+// an optical drive.
+bool CheckCdDrive(platform::OpticalDrives& drives, int index, bool withImage = false);
 
 struct RegisterVerdict {
-    const char* refusal = nullptr;  // the message (UTF-8) of the first check that failed
-    RegisterEntry entry;            // when none failed
+    std::string refusal;  // the message (UTF-8) of the first check that failed; empty for none
+    RegisterEntry entry;  // when none failed
 };
 
-// The title first, then the program, the drive and last the icon path.
+// The title first (with an image, "<title>.Disc" too must fit the file system), then the
+// program, the drive and last the icon path.
 RegisterVerdict Validate(const RegisterForm& form, const RegisterChecks& checks);
 
 }  // namespace tovi

@@ -4,6 +4,7 @@
 #include "disc_installer.h"
 #include "installer_start.h"
 #include "launcher/play/drive_disc.h"
+#include "launcher/play/image_disc.h"
 #include "launcher/play/start_problems.h"
 #include "platform/core/cp932.h"
 #include "platform/drives/drive_letters.h"
@@ -33,19 +34,39 @@ std::string Trimmed(std::string text) {
 
 }  // namespace
 
-bool InstallSupport::Run(std::string_view driveText) {
+bool InstallSupport::Run(std::string_view driveText, const std::optional<std::string>& image) {
     auto letter = platform::ParseDriveText(driveText);
-    if (!letter || !play_.drives.IsOpticalDrive(*letter)) {
+    bool fits =
+        letter && (image ? *letter >= 'D' && *letter <= 'Q' : play_.drives.IsOpticalDrive(*letter));
+    if (!fits) {
         Say(platform::Cp932(kWrongDrive));
         return false;
     }
-    DriveDisc disc(play_, *letter);
+    std::shared_ptr<GameDisc> disc;
+    if (image) {
+        // Named by its file in what is said of it.
+        std::string name = image->substr(image->rfind('/') + 1);
+        disc = std::make_shared<ImageDisc>(play_, imagesRecord_,
+                                           platform::Utf8ToCp932(name).value_or(name), *image);
+    } else {
+        disc = std::make_shared<DriveDisc>(play_, *letter);
+    }
     // Cancelled with the tray left open, or stopped at the disc check: nothing more to say.
-    if (!disc.Insert()) return false;
-    auto root = DiscRoot(disc);
-    if (!root) return false;
-    auto value = ReadOpenKey(*root);
-    return value && StartInstaller(*root, *value);
+    if (!disc->Insert()) return false;
+    auto root = DiscRoot(*disc);
+    auto value = root ? ReadOpenKey(*root) : std::nullopt;
+    if (!value || !StartInstaller(*root, *value, *disc, *letter)) {
+        disc->Withdraw();
+        return false;
+    }
+    // An image stays until the installer's processes are done with it; a file the desktop's
+    // program opened has no end to follow, and its image goes at the next start.
+    if (disc->HeldByPlay() && started_) {
+        disc->PlayedBy(started_->Identity());
+        play_.processWait.LetGo(std::move(started_), [disc] { disc->Eject(); });
+    }
+    started_.reset();
+    return true;
 }
 
 void InstallSupport::Say(const std::string& cp932Text) { play_.env.prompter.Show(cp932Text); }
@@ -88,7 +109,8 @@ std::optional<std::string> InstallSupport::ReadAutorunFile(const std::string& ro
     return source->Read(0, static_cast<std::size_t>(source->Size()));
 }
 
-bool InstallSupport::StartInstaller(const std::string& root, const std::string& value) {
+bool InstallSupport::StartInstaller(const std::string& root, const std::string& value,
+                                    GameDisc& disc, char letter) {
     DiscInstaller installer = FindDiscInstaller(root, value);
     if (installer.status != DiscInstaller::Status::Found) {
         bool missing = installer.status == DiscInstaller::Status::Missing;
@@ -100,12 +122,13 @@ bool InstallSupport::StartInstaller(const std::string& root, const std::string& 
     switch (start.way) {
         case InstallerStart::Way::Wine:
             // The usual installer on a game's disc: the desktop's open rarely runs one.
-            return StartWindowsInstaller(installer, root);
+            return StartWindowsInstaller(installer, root, disc, letter);
         case InstallerStart::Way::NotPermitted:
             Say(platform::Cp932Sub(kInstallerNotPermitted, Trimmed(value)));
             return false;
         case InstallerStart::Way::Process:
-            started = play_.processes.Start(start.command) != nullptr;
+            started_ = play_.processes.Start(start.command);
+            started = started_ != nullptr;
             break;
         case InstallerStart::Way::Desktop:
             started = opener_.OpenIn(installer.path, root);
@@ -115,8 +138,8 @@ bool InstallSupport::StartInstaller(const std::string& root, const std::string& 
     return started;
 }
 
-bool InstallSupport::StartWindowsInstaller(const DiscInstaller& installer,
-                                           const std::string& root) {
+bool InstallSupport::StartWindowsInstaller(const DiscInstaller& installer, const std::string& root,
+                                           GameDisc& disc, char letter) {
     // The installer runs with the disc's root as its working folder.
     platform::ProgramResolution wine =
         play_.programs.ResolveWindowsFile(installer.path, installer.arguments, root);
@@ -124,9 +147,13 @@ bool InstallSupport::StartWindowsInstaller(const DiscInstaller& installer,
         Say(StartProblemText(wine, platform::Utf8ToCp932(installer.path).value_or("")));
         return false;
     }
+    // From an image, it finds its disc under the drive's letter, as on Windows; a drive's disc
+    // is where the user's Wine set-up has it.
+    if (disc.HeldByPlay() && !disc.LinkForWine(wine.winePrefix, letter)) return false;
     platform::StartOptions options;
     options.environment = wine.environment;
-    if (play_.processes.Start(*wine.command, options)) return true;
+    started_ = play_.processes.Start(*wine.command, options);
+    if (started_) return true;
     Say(platform::Cp932(kInstallerFailed));
     return false;
 }

@@ -1,6 +1,7 @@
 #include "drive_disc.h"
 
 #include "cd_prompt_sequence.h"
+#include "platform/wine/wine_disc_links.h"
 
 namespace tovi {
 
@@ -15,10 +16,11 @@ void DriveDisc::Eject() { RunEjectPrompt(drive_, services_.cdPrompt, letter_); }
 
 platform::DiscMount DriveDisc::Mount() { return services_.drives.MountDisc(letter_); }
 
-std::unique_ptr<GameDisc> GameDiscOf(PlayServices& services, const GameSlot& slot) {
-    std::optional<char> letter = slot.DiscLetter();
-    if (!letter) return nullptr;
-    return std::make_unique<DriveDisc>(services, *letter);
+bool DriveDisc::LinkForWine(const std::optional<std::string>& prefix, char letter) {
+    platform::DiscMount mount = Mount();
+    if (prefix && mount.failure == platform::DiscMount::Failure::None)
+        platform::LinkDiscDrive(*prefix, letter, mount.mountPoint, mount.device);
+    return true;
 }
 
 }  // namespace tovi

@@ -19,6 +19,10 @@ public:
     // The eject prompt: the tray opens, the disc is asked out, the tray closes.
     void Eject() override;
     platform::DiscMount Mount() override;
+    // The prefix's drive letter is linked to where the disc is mounted (wine_disc_links.h);
+    // without its letter the game tells that its disc is missing, as it would on Windows, so
+    // the play goes on whatever the link gives.
+    bool LinkForWine(const std::optional<std::string>& prefix, char letter) override;
 
 private:
     PlayServices& services_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game_disc.h"
 #include "launcher/catalogue/game_slot.h"
@@ -23,9 +24,9 @@ struct PlaySite {
 
 class GamePlay {
 public:
-    // `journalPath` is the play journal's path, in the file system's form.
-    GamePlay(PlayServices& services, std::string journalPath)
-        : services_(services), journalPath_(std::move(journalPath)) {}
+    // `journalPath` is the play journal's path, in the file system's form; the record of the
+    // disc images attached for plays ("Tovi.images") lies beside it.
+    GamePlay(PlayServices& services, std::string journalPath);
     GamePlay(const GamePlay&) = delete;
     GamePlay& operator=(const GamePlay&) = delete;
 
@@ -37,7 +38,8 @@ public:
     // the play in the window shown then; false when the wait failed.
     bool WaitForGame();
     // Ends the play: the slot records it, the journal goes, and a CD game's disc is asked out.
-    // The slot's new play count.
+    // A disc image is detached once every process of the play has ended: now, or when the last
+    // of them ends (the user ended the play while its game goes on). The slot's new play count.
     int FinishPlay();
 
     // Readies the start of the next play while the launcher is idle (its keeper is started
@@ -52,7 +54,8 @@ public:
     };
     // Looks for a play a launcher left in progress: records it when its game has ended, tells
     // the user when it cannot, or takes it up when its game still runs. `slotAt` finds the slot
-    // of a group and slot index.
+    // of a group and slot index. Then the disc images the last run left attached are detached,
+    // each once the play that reads it has ended.
     LastPlay TakeUpLastPlay(const std::function<GameSlot&(int group, int slot)>& slotAt);
 
     // True when the stored program text names a program the way StartPlay resolves it, so
@@ -77,8 +80,17 @@ private:
     void SayStartFailed(const std::string& program, int error);
     // Tells why the program text gives nothing to start.
     void SayStartProblem(const platform::ProgramResolution& resolution, const GameSlot& slot);
-    // A Windows game that runs from its disc: the prefix's drive `letter` leads to it.
-    void LinkDiscForWine(GameDisc& disc, char letter);
+    // The journal's part of TakeUpLastPlay.
+    LastPlay TakeUpJournal(const std::function<GameSlot&(int group, int slot)>& slotAt);
+    // The disc of a play taken up from the last run: the image the record names for its
+    // keeper, else the disc in its drive.
+    std::unique_ptr<GameDisc> ResumedDisc(const GameSlot& slot,
+                                          const platform::ProcessIdentity& keeper);
+    // The images the last run left attached: each is detached once its play has ended.
+    void TakeUpAttachedImages();
+    // The disc stays until the play let go has ended, and is given back then.
+    void HoldUntilEnded(std::unique_ptr<platform::GameProcess> play,
+                        std::shared_ptr<GameDisc> disc);
     // A damaged or foreign journal is kept beside, never read as a play.
     void SetAside();
     // The journal and its bytes, read without following a link and no further than a journal
@@ -92,9 +104,13 @@ private:
 
     PlayServices& services_;
     std::string journalPath_;
+    std::string imagesRecord_;
     GameSlot* slot_ = nullptr;
     PlaySite site_;
     std::unique_ptr<platform::GameProcess> process_;
+    std::unique_ptr<GameDisc> disc_;  // of the play in progress
+    // Discs of plays ended while their processes go on, given back once those end.
+    std::vector<std::shared_ptr<GameDisc>> held_;
     std::string gameFolder_;
     bool resumedWaitsForGame_ = false;
 };

@@ -3,9 +3,12 @@
 
 #include <cstdio>
 
+#include "drive_disc.h"
 #include "game_play.h"
+#include "image_disc.h"
 #include "platform/core/cp932.h"
 #include "platform/core/paths.h"
+#include "platform/discs/attached_images.h"
 
 namespace tovi {
 namespace {
@@ -97,9 +100,49 @@ std::string GamePlay::FolderAfterResumedPlay(const GameSlot& slot) {
 
 GamePlay::LastPlay GamePlay::TakeUpLastPlay(
     const std::function<GameSlot&(int group, int slot)>& slotAt) {
+    if (InProgress()) return LastPlay::None;
+    LastPlay last = TakeUpJournal(slotAt);
+    TakeUpAttachedImages();
+    return last;
+}
+
+std::unique_ptr<GameDisc> GamePlay::ResumedDisc(const GameSlot& slot,
+                                                const platform::ProcessIdentity& keeper) {
+    auto attached = platform::ReadAttachedImages(imagesRecord_);
+    for (const auto& entry : attached.value_or(std::vector<platform::AttachedImage>{}))
+        if (entry.keeper.pid > 0 && entry.keeper == keeper)
+            return std::make_unique<ImageDisc>(services_, imagesRecord_, slot.Title(), entry);
+    std::optional<char> letter = slot.DiscLetter();
+    if (letter && services_.drives.IsOpticalDrive(*letter))
+        return std::make_unique<DriveDisc>(services_, *letter);
+    return nullptr;
+}
+
+void GamePlay::TakeUpAttachedImages() {
+    auto attached = platform::ReadAttachedImages(imagesRecord_);
+    if (!attached) return;
+    for (const auto& entry : *attached) {
+        // The play taken up reads it: it goes when that play ends.
+        if (process_ && entry.keeper.pid > 0 && entry.keeper == process_->Identity()) continue;
+        // Named by its file in what is said of it: the record knows no game.
+        std::string name = entry.image.substr(entry.image.rfind('/') + 1);
+        auto disc = std::make_shared<ImageDisc>(services_, imagesRecord_,
+                                                platform::Utf8ToCp932(name).value_or(name), entry);
+        // A play ended by the user while its game went on still reads it.
+        if (entry.keeper.pid > 0) {
+            if (auto play = services_.processes.WatchPlay(entry.keeper, {})) {
+                HoldUntilEnded(std::move(play), std::move(disc));
+                continue;
+            }
+        }
+        disc->Eject();
+    }
+}
+
+GamePlay::LastPlay GamePlay::TakeUpJournal(
+    const std::function<GameSlot&(int group, int slot)>& slotAt) {
     auto& files = services_.env.files;
-    if (InProgress() || files.Kind(journalPath_) == platform::FileKind::Missing)
-        return LastPlay::None;
+    if (files.Kind(journalPath_) == platform::FileKind::Missing) return LastPlay::None;
     auto read = [&]() -> std::optional<PlayJournal> {
         auto bytes = ReadJournal();
         return bytes ? ParseJournal(*bytes) : std::nullopt;
@@ -132,6 +175,7 @@ GamePlay::LastPlay GamePlay::TakeUpLastPlay(
     }
     if (sameGame && running) {
         slot.ResumePlay(PlayStart{journal->start, journal->steadyStart});
+        disc_ = ResumedDisc(slot, running->Identity());
         process_ = std::move(running);
         slot_ = &slot;
         site_ = PlaySite{journal->group, journal->slot};

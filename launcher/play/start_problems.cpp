@@ -1,5 +1,4 @@
-// What the user is told when a game's program text gives nothing to start, and the drive
-// letter a Windows game that runs from its disc finds it under.
+// What the user is told when a game's program text gives nothing to start.
 
 #include "start_problems.h"
 
@@ -8,7 +7,6 @@
 #include "game_play.h"
 #include "launcher/catalogue/say.h"
 #include "platform/core/cp932.h"
-#include "platform/wine/wine_disc_links.h"
 
 namespace tovi {
 namespace {
@@ -81,14 +79,6 @@ void GamePlay::SayStartFailed(const std::string& program, int error) {
     // system are told: the user sees what could not start and why.
     SayFailure(services_.env.prompter, kStartFailed, "", program,
                error ? std::strerror(error) : "");
-}
-
-void GamePlay::LinkDiscForWine(GameDisc& disc, char letter) {
-    auto prefix = services_.programs.WinePrefix();
-    platform::DiscMount mount = disc.Mount();
-    if (!prefix || mount.failure != platform::DiscMount::Failure::None) return;
-    // Without its letter the game tells that its disc is missing, as it would on Windows.
-    platform::LinkDiscDrive(*prefix, letter, mount.mountPoint, mount.device);
 }
 
 }  // namespace tovi

@@ -15,6 +15,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/program_path.h"
 #include "platform/core/sleeper.h"
+#include "platform/discs/disc_images_linux.h"
 #include "platform/drives/optical_drives_linux.h"
 #include "platform/processes/processes.h"
 #include "platform/processes/program_resolver.h"
@@ -61,9 +62,14 @@ int main(int argc, char* argv[]) {
     // An Auto-mode play that goes on past its program can be ended by the user.
     tovi::StillPlayingWindow stillPlaying;
     play.stillPlaying = &stillPlaying;
+    // A CD game plays from its disc image, attached for the play; one can be picked when its
+    // drive is missing.
+    tovi::platform::LinuxDiscImages images;
+    play.images = &images;
+    tovi::platform::QtFileChooser chooser;
+    play.chooser = &chooser;
 
     // The dialogs choose files, check drives and open documents with the desktop.
-    tovi::platform::QtFileChooser chooser;
     tovi::platform::QtDesktopOpener opener;
     tovi::DialogServices dialogs{chooser, drives, opener};
 

@@ -44,7 +44,8 @@ bool ToviApp::TakeLock() {
         case platform::FolderLock::Result::Held:
             // No other launcher is saving here: what a killed save of the launcher's left goes.
             platform::RemoveSaveLeftovers(folder, [](std::string_view file) {
-                return file.empty() || file == "Tovi.ini" || file.ends_with(".tvg");
+                return file.empty() || file == "Tovi.ini" || file == kLeftOutFileName ||
+                       file.ends_with(".tvg");
             });
             ListenForRaise(folder);
             return true;
@@ -130,13 +131,13 @@ void ToviApp::EndSession() {
         // Refused while a game is played (the user is told why): the catalogue is saved now all
         // the same, so nothing is lost if the session ends the program regardless. The play
         // itself is recorded when the game ends.
-        if (!window_->close()) document_->Settings().Save();
+        if (!window_->CloseAtSessionEnd()) document_->Settings().Save();
         return;
     }
     ending_ = true;
     prompter_.Silence();
     modals_.CloseAll();
-    window_->close();
+    window_->CloseAtSessionEnd();
 }
 
 void ToviApp::OnWindowClosed() {

@@ -2,8 +2,11 @@
 
 #include <qdrawutil.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -31,24 +34,54 @@ void GameButton::SetIcon(const platform::IconHandle& icon) {
     setIcon(platform::ToQIcon(icon));
 }
 
-void GameButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QRadioButton::mousePressEvent(event);
-        return;
-    }
-    if (held_) return;
+bool GameButton::Press() {
+    if (held_) return false;
     // The checked button stands for the chosen game only while it is the chosen one: a check
     // left behind by a press that was dragged off another button does not play, so a click
     // never plays a game other than the one it chooses.
     if (isChecked() && chosen_) {
         emit playRequested(index_);
-        return;
+        return false;
     }
     emit choosing(index_);
-    QRadioButton::mousePressEvent(event);
+    return true;
+}
+
+void GameButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QRadioButton::mousePressEvent(event);
+        return;
+    }
+    // The radio button checks itself once the press is released on it.
+    if (Press()) QRadioButton::mousePressEvent(event);
+}
+
+void GameButton::keyPressEvent(QKeyEvent* event) {
+    bool press = (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                  event->key() == Qt::Key_Enter || event->key() == Qt::Key_Select) &&
+                 (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!press) {
+        // The arrow keys move the focus, and the check with it, which chooses; other keys go to
+        // the form.
+        QRadioButton::keyPressEvent(event);
+        // The radio buttons move the check only from the checked button: from any other, the
+        // focus moved alone.
+        auto* now = qobject_cast<GameButton*>(QApplication::focusWidget());
+        if (now && now != this && !now->isChecked() && !held_) now->setChecked(true);
+        return;
+    }
+    // A held key does not play again and again.
+    if (!event->isAutoRepeat() && Press()) setChecked(true);
 }
 
 void GameButton::contextMenuEvent(QContextMenuEvent* event) {
+    // The game menu acts on the game whose button was clicked: it is chosen first, as a first
+    // click chooses it, but never played. While a play holds the choice the menu still shows,
+    // with its commands gray.
+    if (!held_) {
+        setChecked(true);
+        emit choosing(index_);
+    }
     emit menuRequested(index_, event->globalPos());
 }
 
@@ -62,6 +95,14 @@ void GameButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     option.rect = rect().adjusted(kFrame + 1, kFrame, -kFrame, -kFrame);
     painter.drawControl(QStyle::CE_RadioButton, option);
+    // The focus shows whichever way it came, in the button's text colour: the style's own mark
+    // shows only after a key moved the focus, and beside a label, which this button has none
+    // of.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(kFrame, kFrame, -kFrame - 1, -kFrame - 1));
+    }
 }
 
 }  // namespace tovi

@@ -1,8 +1,10 @@
 #pragma once
 // A slot's icon button. The fifteen of a group are one set of radio buttons. A left press chooses
 // the slot's game; on the button that stands for the chosen game, while it is checked, it asks
-// for a play instead; while a play holds the choice it does nothing. A right click asks for the
-// game menu.
+// for a play instead; while a play holds the choice it does nothing. Space or Enter on the
+// focused button acts as a left press, and the arrow keys move the focus and the choice between
+// the buttons. A right click chooses the slot's game as a first press does, then asks for the
+// game menu. The focused button shows a dotted frame inside its edge.
 
 #include <QRadioButton>
 
@@ -36,11 +38,16 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
+    // A press by mouse or key: a play on the chosen game's checked button, else a choice. True
+    // when it chose.
+    bool Press();
+
     int index_;
     platform::IconHandle icon_;
     bool chosen_ = false;

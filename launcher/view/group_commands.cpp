@@ -13,13 +13,13 @@ std::optional<std::string> GroupCommands::AskGroupName(const std::string& presen
     GroupNameDialog dialog(&form_);
     dialog.ShowName(present);
     while (dialog.exec() == QDialog::Accepted) {
-        std::optional<std::string> name = dialog.Name();
-        if (const char* refusal = GroupNameRefusal(name)) {
-            Say(catalogue.Env().prompter, refusal);
+        TypedText name = dialog.Name();
+        if (std::string refusal = GroupNameRefusal(name); !refusal.empty()) {
+            Say(catalogue.Env().prompter, refusal.c_str());
             continue;
         }
         // The group being named counts too: its own name is taken.
-        if (catalogue.IsGroupNameFree(*name)) return name;
+        if (catalogue.IsGroupNameFree(*name.cp932)) return name.cp932;
     }
     return std::nullopt;
 }

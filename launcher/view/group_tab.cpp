@@ -1,23 +1,53 @@
 #include "group_tab.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QToolTip>
 
 namespace tovi {
 namespace {
-// Tabs of one fixed size, labels drawn from their left edge.
+QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString Unescaped(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+// Tabs of one fixed size, labels drawn from their left edge. A name too long for its tab shows
+// its beginning cut with "…", and the whole name as the tab's tip; one that fits has no tip.
 class FixedTabBar : public QTabBar {
 public:
     explicit FixedTabBar(QWidget* parent) : QTabBar(parent) {}
     void SetItemSize(const QSize& size) {
         itemSize_ = size;
         updateGeometry();
+        UpdateTips();
+    }
+    void SetHeldTip(const QString& tip) { heldTip_ = tip; }
+    // The tips of the names cut, after a name or the font changed.
+    void UpdateTips() {
+        for (int i = 0; i < count(); ++i) {
+            QString name = Unescaped(tabText(i));
+            setTabToolTip(i, Shown(name) == name ? QString() : name);
+        }
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip && !heldTip_.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), heldTip_, this);
+            return true;
+        }
+        return QTabBar::event(event);
+    }
+    void changeEvent(QEvent* event) override {
+        QTabBar::changeEvent(event);
+        if (event->type() == QEvent::FontChange) UpdateTips();
+    }
+    void tabInserted(int index) override {
+        QTabBar::tabInserted(index);
+        UpdateTips();
+    }
     QSize tabSizeHint(int) const override { return itemSize_; }
     QSize minimumTabSizeHint(int) const override { return itemSize_; }
     void paintEvent(QPaintEvent*) override {
@@ -27,22 +57,28 @@ protected:
             initStyleOption(&tab, i);
             tab.features |= QStyleOptionTab::HasFrame;  // the tabs stand on the pane's frame
             painter.drawControl(QStyle::CE_TabBarTabShape, tab);
-            QRect label = tab.rect.adjusted(6, 0, -3, 0);
+            QRect label = LabelRect(tab.rect);
             painter.save();
             painter.setClipRect(label);
-            style()->drawItemText(
-                &painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                tab.palette, tab.state & QStyle::State_Enabled, tab.text, QPalette::WindowText);
+            // The name as it stands, an '&' included: no mnemonic.
+            style()->drawItemText(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, tab.palette,
+                                  tab.state & QStyle::State_Enabled, Shown(Unescaped(tab.text)),
+                                  QPalette::WindowText);
             painter.restore();
         }
     }
 
 private:
-    QSize itemSize_{86, 20};
-};
+    static QRect LabelRect(const QRect& tab) { return tab.adjusted(6, 0, -3, 0); }
+    // The name as its tab's label holds it.
+    QString Shown(const QString& name) const {
+        return fontMetrics().elidedText(name, Qt::ElideRight,
+                                        LabelRect(QRect(QPoint(), itemSize_)).width());
+    }
 
-QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-QString Unescaped(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
+    QSize itemSize_{86, 20};
+    QString heldTip_;
+};
 }  // namespace
 
 GroupTab::GroupTab(QWidget* form, const QRect& rect) : QWidget(form), bar_(new FixedTabBar(this)) {
@@ -70,7 +106,10 @@ void GroupTab::AddTab(const QString& text) {
 
 void GroupTab::SetTabText(int index, const QString& text) {
     bar_->setTabText(index, Escaped(text));
+    static_cast<FixedTabBar*>(bar_)->UpdateTips();
 }
+
+void GroupTab::SetHeldTip(const QString& tip) { static_cast<FixedTabBar*>(bar_)->SetHeldTip(tip); }
 
 QString GroupTab::TabText(int index) const { return Unescaped(bar_->tabText(index)); }
 
@@ -128,6 +167,10 @@ void GroupTab::keyPressEvent(QKeyEvent* event) {
 
 void GroupTab::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
+    // A right click on a tab selects it first, as a click does, so the group menu acts on the
+    // group clicked; one on the face keeps the selection.
+    int tab = bar_->tabAt(bar_->mapFrom(this, event->pos()));
+    if (tab >= 0) SetCurrentIndex(tab);
     emit menuRequested();
 }
 

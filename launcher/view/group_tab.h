@@ -25,11 +25,14 @@ public:
     int CurrentIndex() const { return bar_->currentIndex(); }
     void SetCurrentIndex(int index) { bar_->setCurrentIndex(index); }
     int Count() const { return bar_->count(); }
+    // What every tab says when pointed at while a play holds the group shown; empty: each tab
+    // its own tip.
+    void SetHeldTip(const QString& tip);
 
 signals:
     // The tab of group `index` became the selected one.
     void groupChosen(int index);
-    // A right click anywhere on the control, on a tab or on its face.
+    // A right click anywhere on the control, on a tab (selected first) or on its face.
     void menuRequested();
 
 protected:

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 
-#include "form_colours.h"
 #include "history_delegate.h"
 #include "history_model.h"
 
@@ -19,10 +18,6 @@ HistoryList::HistoryList(QWidget* form, const QPoint& at)
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, colours::kListBackground);
-    p.setColor(QPalette::Text, colours::kControlText);
-    setPalette(p);
 
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);

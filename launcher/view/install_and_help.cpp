@@ -7,8 +7,10 @@
 #include "launcher/catalogue/say.h"
 #include "launcher/dialogs/install_drive_dialog.h"
 #include "launcher/install/install_support.h"
+#include "launcher/play/image_disc.h"
 #include "launcher/res/about_box.h"
 #include "platform/qt/about_dialog.h"
+#include "platform/wine/wine_prefix.h"
 
 namespace tovi {
 namespace {
@@ -23,9 +25,15 @@ void InstallAndHelp::InstallFromDisc() {
     if (!dialogs_ || !play_) return;
     // Never on the disc: a working folder there would keep the disc mounted and its tray shut.
     catalogue_.EnterProgramFolder();
-    InstallDriveDialog dialog;
+    InstallDriveDialog dialog(&dialogs_->chooser);
+    // A disc image without a drive takes the first letter the Wine prefix lacks.
+    dialog.SetFreeLetter([this] {
+        return platform::FirstUnusedDriveLetter(play_->programs.Files(),
+                                                play_->programs.WinePrefix());
+    });
     if (dialog.exec() != QDialog::Accepted) return;
-    InstallSupport(*play_, dialogs_->opener).Run(dialog.Drive());
+    InstallSupport(*play_, dialogs_->opener, catalogue_.ProgramFolder() + kImagesRecordName)
+        .Run(dialog.Drive(), dialog.Image());
     catalogue_.EnterProgramFolder();
 }
 

@@ -38,6 +38,7 @@ QAction* LauncherActions::Make(const char* text, const char* name) {
 
 void LauncherActions::FillGroupMenu(QMenu& menu) const {
     menu.addActions({newGroup_, renameGroup_, loadGroup_});
+    menu.setToolTipsVisible(true);
 }
 
 void LauncherActions::FillGameMenu(QMenu& menu) const {
@@ -48,10 +49,13 @@ void LauncherActions::FillGameMenu(QMenu& menu) const {
     menu.addActions({cut_, paste_});
     menu.addSeparator();
     menu.addAction(delete_);
+    menu.setToolTipsVisible(true);
 }
 
 void LauncherActions::FillMenuBar(QMenuBar& bar) const {
-    bar.addMenu(QStringLiteral("ファイル(&F)"))->addAction(exit_);
+    QMenu* file = bar.addMenu(QStringLiteral("ファイル(&F)"));
+    file->addAction(exit_);
+    file->setToolTipsVisible(true);
     FillGroupMenu(*bar.addMenu(QStringLiteral("グループ(&G)")));
     FillGameMenu(*bar.addMenu(QStringLiteral("ゲーム(&G)")));
     bar.addMenu(QStringLiteral("オプション(O)"))->addActions({installSupport_, playCharts_});

@@ -2,8 +2,10 @@
 // The launcher's commands as named actions, made once and shown wherever the command is offered:
 // the menu bar, the game menu of a right click on a game button and the group menu of a right
 // click on the tabs show the same actions, so a command reads and is enabled alike everywhere.
-// No action has a shortcut key; the menus' mnemonics are all the keyboard has. Each action's
-// object name says its command ("play", "newGroup", ...).
+// No action has a shortcut key: the menus' mnemonics, and the keys the form takes (Delete, F1),
+// are all the keyboard has. Each action's object name says its command ("play", "newGroup",
+// ...). The menus show an action's tip only when it has one of its own: a command a play holds
+// back says so.
 
 #include <QObject>
 

@@ -1,5 +1,6 @@
 #include "launcher_form.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -24,13 +25,17 @@ constexpr int kTabWidth = 86;  // every tab is this wide
 
 bool IsSlotIndex(int k) { return k >= 0 && k < kSlotsPerGroup; }
 
-// The colours of the captions, the figures and the game buttons.
-void PaintInStaticColours(QWidget* control) {
-    QPalette p = control->palette();
+// A control in its ground and text colours, or in the palette's own.
+void PaintIn(QWidget* control, const std::optional<ControlColours>& colours) {
+    if (!colours) {
+        control->setPalette(QPalette());
+        return;
+    }
+    QPalette p;
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        p.setColor(role, colours::kStaticBrush);
+        p.setColor(role, colours->ground);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, colours::kControlText);
+        p.setColor(role, colours->text);
     control->setPalette(p);
 }
 
@@ -49,6 +54,7 @@ LauncherForm::LauncherForm(Catalogue& catalogue, QWidget* parent)
     buttons_[0]->SetChosen(true);
     ShowGroup(0);
     ApplyFonts();
+    ApplyColours();
     // Connected only now, so building the tabs switches no group.
     connect(tabs_, &GroupTab::groupChosen, this, &LauncherForm::OnTabChosen);
     connect(tabs_, &GroupTab::menuRequested, this, &LauncherForm::groupMenuRequested);
@@ -59,7 +65,6 @@ void LauncherForm::CreateSlotControls() {
         int x = 220 * (k % 3);
         int y = 40 + 32 * (k / 3);
         auto* button = new GameButton(k, this, QPoint(30 + x, y));
-        PaintInStaticColours(button);
         button->lower();
         connect(button, &GameButton::choosing, this, &LauncherForm::OnChoosing);
         connect(button, &GameButton::playRequested, this, &LauncherForm::playRequested);
@@ -96,15 +101,12 @@ void LauncherForm::CreateFigures() {
         auto* caption = new StatLabel(QString::fromUtf8(kRows[i].caption), this,
                                       QRect(15, kRows[i].y, 150, 25));
         caption->setObjectName(QStringLiteral("caption") + QString::fromLatin1(kRows[i].name));
-        PaintInStaticColours(caption);
         caption->lower();
         captions_[i] = caption;
     }
     for (std::size_t i = 0; i < kFigureCount; ++i) {
         auto* field = new StatField(this, QRect(165, kRows[i].y, 150, 25),
                                     QStringLiteral("figure") + QString::fromLatin1(kRows[i].name));
-        // Read-only edits take the static colours.
-        PaintInStaticColours(field);
         field->lower();
         figures_[i] = field;
     }
@@ -124,9 +126,43 @@ QSize LauncherForm::FormSize() const {
     return units.Size(kFormWidthUnits, kFormHeightUnits).expandedTo(kMinClient);
 }
 
+void LauncherForm::ApplyColours() {
+    colours_ = FormColoursFor(palette());
+    // Read-only edits, the figures, take the captions' colours.
+    for (QWidget* control : captions_) PaintIn(control, colours_.statics);
+    for (QWidget* control : figures_) PaintIn(control, colours_.statics);
+    for (QWidget* control : buttons_) PaintIn(control, colours_.buttons);
+    PaintIn(history_, colours_.list);
+    for (TitleField* title : titles_) title->SetLooks(colours_.titles);
+    update();
+}
+
+void LauncherForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The desktop's theme changed: the form follows it.
+    if (event->type() == QEvent::PaletteChange) ApplyColours();
+}
+
 void LauncherForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), colours::kFormBackground);
+    painter.fillRect(event->rect(), colours_.form);
+}
+
+void LauncherForm::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Delete:
+            emit deleteRequested();
+            break;
+        case Qt::Key_F1:
+            emit helpRequested();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void LauncherForm::Select(int k) {
@@ -138,10 +174,8 @@ void LauncherForm::Select(int k) {
 }
 
 void LauncherForm::ShowSlotTitle(int k) {
-    QString title = platform::FromCp932(catalogue_.Slot(group_, k).Title());
-    TitleField* field = titles_[static_cast<std::size_t>(k)];
-    // A field that already shows the title is left alone: setting it again would repaint it.
-    if (field->text() != title) field->setText(title);
+    titles_[static_cast<std::size_t>(k)]->SetTitle(
+        platform::FromCp932(catalogue_.Slot(group_, k).Title()));
 }
 
 void LauncherForm::ShowSlotIcon(int k) {
@@ -195,11 +229,16 @@ void LauncherForm::ShowPlaying(bool playing) {
 
 void LauncherForm::HoldChoice(bool held) {
     held_ = held;
-    for (GameButton* button : buttons_) button->SetHeld(held);
+    QString tip = held ? QString::fromUtf8(kHeldByPlayTip) : QString();
+    for (GameButton* button : buttons_) {
+        button->SetHeld(held);
+        button->setToolTip(tip);
+    }
+    tabs_->SetHeldTip(tip);
 }
 
 QPoint LauncherForm::GroupMenuPosition() const {
-    // Wherever the click landed: a right click selects no tab.
+    // A right click on a tab has selected it first; one on the pane leaves the selection.
     QPoint corner = tabs_->mapToGlobal(QPoint(0, 0));
     return {corner.x() + kTabWidth * tabs_->CurrentIndex() + 5, corner.y() + 5};
 }

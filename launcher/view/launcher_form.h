@@ -11,6 +11,7 @@
 #include <array>
 
 #include "figure_texts.h"
+#include "form_colours.h"
 #include "launcher/catalogue/catalogue.h"
 
 namespace tovi {
@@ -21,6 +22,9 @@ class GroupTab;
 class StatLabel;
 class StatField;
 class HistoryList;
+
+// What a control the play holds back says when pointed at (UTF-8).
+inline constexpr const char* kHeldByPlayTip = "ゲームをプレイ中です．";
 
 class LauncherForm : public QWidget {
     Q_OBJECT
@@ -53,9 +57,10 @@ public:
     void PrepareHistory();
     // Group g's name on its tab, after it changed.
     void ShowGroupName(int g);
-    // The chosen game's title in the colours of a manual-mode play, or back in the chosen ones.
+    // The chosen game's title in the colours of a play, or back in the chosen ones.
     void ShowPlaying(bool playing);
-    // While a play holds the choice, no press on a button and no key or tab changes it.
+    // While a play holds the choice, no press on a button and no key or tab changes it; the
+    // buttons and the tabs say so when pointed at.
     void HoldChoice(bool held);
     bool ChoiceHeld() const { return held_; }
     // The selected tab's top left corner in screen coordinates, where the group menu opens.
@@ -70,15 +75,24 @@ signals:
     void groupMenuRequested();
     // Another slot or group was chosen.
     void choiceChanged();
+    // The Delete key, and F1, pressed on the form or on a control that leaves them to it.
+    void deleteRequested();
+    void helpRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The keys the menus' commands have on the form: no menu shows them as shortcuts, so the
+    // menus read exactly as they always have.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateSlotControls();
     void CreateTabs();
     void CreateFigures();
     void ApplyFonts();
+    // The controls' colours for the form's palette, light or dark.
+    void ApplyColours();
     void Select(int k);
     void ShowSlotTitle(int k);
     void ShowSlotIcon(int k);
@@ -93,6 +107,7 @@ private:
     std::array<StatLabel*, kFigureCount> captions_{};
     std::array<StatField*, kFigureCount> figures_{};
     HistoryList* history_ = nullptr;
+    FormColours colours_;
     int group_ = 0;
     int slot_ = 0;
     bool slotChosen_ = false;

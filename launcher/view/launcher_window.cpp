@@ -45,7 +45,7 @@ LauncherWindow::LauncherWindow(Document& document, PlayServices* play, DialogSer
       play_(std::make_unique<PlayCommands>(document, *form_, game_.get())),
       slots_(document, *form_),
       groups_(document, *form_, dialogs ? &dialogs->chooser : nullptr),
-      register_(document, *form_, game_.get(), dialogs),
+      register_(document, *form_, play ? &play->programs : nullptr, dialogs),
       installAndHelp_(document.Catalogue(), *this, play, dialogs),
       playedGames_(document.Catalogue()) {
     // A caption, a system menu and a minimise box; no maximise box and no sizing border.
@@ -97,8 +97,17 @@ void LauncherWindow::ConnectActions() {
     for (QMenu* menu : {actions_->GameMenu(), actions_->GroupMenu()})
         connect(menu, &QMenu::aboutToShow, this, &LauncherWindow::UpdateActions);
 
-    // A second click on the chosen game plays it as the play command does.
+    // A second click on the chosen game plays it as the play command does; Delete and F1 on
+    // the form run delete and help, each by its rule.
     connect(form_, &LauncherForm::playRequested, actions_->PlayAction(), &QAction::trigger);
+    auto byKey = [this](QAction* action) {
+        return [this, action] {
+            UpdateActions();
+            action->trigger();
+        };
+    };
+    connect(form_, &LauncherForm::deleteRequested, this, byKey(actions_->DeleteAction()));
+    connect(form_, &LauncherForm::helpRequested, this, byKey(actions_->HelpAction()));
     connect(form_, &LauncherForm::gameMenuRequested, this,
             [this](int, const QPoint& at) { ShowGameMenu(at); });
     connect(form_, &LauncherForm::groupMenuRequested, this, &LauncherWindow::ShowGroupMenu);
@@ -125,15 +134,14 @@ void LauncherWindow::UpdateActions() {
     bool playing = play_->InProgress();
     bool autoWait = play_->InAutoWait();
     bool full = document_.Clipboard().Full();
-    // Play, register, initialise and delete: not before a game has been chosen, not during a
-    // play.
+    // The slot commands: not before a game has been chosen, not during a play.
     bool slotCommands = form_->SlotChosen() && !playing;
     for (QAction* action : {actions_->PlayAction(), actions_->RegisterAction(),
                             actions_->InitialiseAction(), actions_->DeleteAction()})
         action->setEnabled(slotCommands);
-    // Cut and paste follow the clipboard: exactly one of them is offered at a time.
-    actions_->CutAction()->setEnabled(!full && !autoWait);
-    actions_->PasteAction()->setEnabled(full && !autoWait);
+    // Cut and paste too, and they follow the clipboard: at most one of them is offered.
+    actions_->CutAction()->setEnabled(slotCommands && !full);
+    actions_->PasteAction()->setEnabled(slotCommands && full);
     actions_->ExitAction()->setEnabled(!playing);
     // The window stays live while an Auto-mode play waits, so the group commands are held back
     // then: the played slot's group must stay as it is.
@@ -143,6 +151,10 @@ void LauncherWindow::UpdateActions() {
     // The play-time pictures only read, so they are offered during a play too.
     actions_->PlayChartsAction()->setEnabled(charts_ && form_->SlotChosen() &&
                                              form_->ChosenGame().IsRegistered());
+    // A command the play holds back says so when pointed at in a menu.
+    QString held = QString::fromUtf8(kHeldByPlayTip);
+    for (QAction* action : actions_->findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        action->setToolTip(playing && !action->isEnabled() ? held : QString());
 }
 
 void LauncherWindow::FollowWithCharts() {
@@ -150,7 +162,8 @@ void LauncherWindow::FollowWithCharts() {
 }
 
 void LauncherWindow::ShowGameMenu(const QPoint& at) {
-    // The command chosen acts on the chosen slot.
+    // The command chosen acts on the chosen slot: the one right-clicked, unless a play holds
+    // the choice.
     actions_->GameMenu()->exec(at);
 }
 
@@ -218,10 +231,23 @@ void LauncherWindow::OnFirstShown() {
     emit firstShown();
 }
 
+bool LauncherWindow::CloseAtSessionEnd() {
+    sessionEnding_ = true;
+    bool closed = close();
+    // Kept open by a play: a later close is the user's again.
+    sessionEnding_ = false;
+    return closed;
+}
+
 void LauncherWindow::closeEvent(QCloseEvent* event) {
+    // At a session's end the game cut comes back before anything else: if a play keeps the
+    // launcher open, the catalogue saved now holds the game all the same.
+    if (sessionEnding_) slots_.PutBackCutGame(SlotCommands::Ending::Session);
     // A game is being played: the launcher cannot end under it, and the play says so.
-    if (play_->RefuseClose()) {
+    if (play_->RefuseClose() ||
+        (!sessionEnding_ && !slots_.PutBackCutGame(SlotCommands::Ending::User))) {
         event->ignore();
+        UpdateActions();
         return;
     }
     event->accept();

@@ -42,6 +42,10 @@ public:
     void TakeUpLastPlay();
     // From a successful start of a game until its play is recorded: the launcher cannot end.
     bool PlayInProgress() const;
+    // The desktop session ends: the frame closes the way the user closes it, but asks nothing.
+    // A game on the clipboard is put back first, or noted for the next start where no place is
+    // free, also when a play keeps the frame open. False when the frame stays open.
+    bool CloseAtSessionEnd();
 
     // Fits the frame so that its client area shows the form: exactly, or only ever smaller;
     // never below the form's controls.
@@ -84,6 +88,7 @@ private:
     // The play-time window, made when first opened; none without dialog services.
     std::unique_ptr<PlayChartsOnDemand> charts_;
     bool painted_ = false;  // the window has been painted once
+    bool sessionEnding_ = false;
 };
 
 }  // namespace tovi

@@ -72,11 +72,14 @@ void PlayCommands::Hold() { form_.HoldChoice(true); }
 void PlayCommands::Release() { form_.HoldChoice(false); }
 
 void PlayCommands::WaitForTheGame() {
-    // The window stays live meanwhile; the commands hold back until the play is recorded.
+    // The window stays live meanwhile; the commands hold back until the play is recorded. The
+    // title shows what is waited for, as in a manual-mode play.
+    form_.ShowPlaying(true);
     emit started();
     game_->WaitForGame();
     Release();
     game_->FinishPlay();
+    form_.ShowPlaying(false);
     form_.ShowPlays();
     StartKeeperAhead();
     emit ended();

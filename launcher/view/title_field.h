@@ -1,8 +1,13 @@
 #pragma once
 // The title field to the right of each game button: read-only, centred, in the colours of its
-// state (normal, chosen: the game the commands act on, playing: a manual-mode play runs).
+// state (normal, chosen: the game the commands act on, playing: the game is being played). A
+// title too long for the field shows its beginning cut with "…", and the whole title as the
+// field's tip; a title that fits has no tip.
 
 #include <QLineEdit>
+#include <array>
+
+#include "form_colours.h"
 
 namespace tovi {
 
@@ -15,9 +20,23 @@ public:
     TitleField(int k, QWidget* form, const QRect& rect);
     void SetStyle(Style style);
     Style CurrentStyle() const { return style_; }
+    // How the field looks in each state, from now on (the form's colours for its palette).
+    void SetLooks(const std::array<TitleLook, 3>& looks);
+    // The whole title; a title already shown is not set again, which would repaint the field.
+    void SetTitle(const QString& title);
+    const QString& Title() const { return title_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The title as it fits the field's text area in the field's font.
+    void Fit();
+
     Style style_ = Style::Normal;
+    std::array<TitleLook, 3> looks_;
+    QString title_;
 };
 
 }  // namespace tovi

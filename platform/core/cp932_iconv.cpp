@@ -57,6 +57,21 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     return c.Run(utf8);
 }
 
+std::string WithJisForms(std::string_view utf8) {
+    // Each pair in UTF-8: the form CP932 reads back, then the JIS form.
+    static constexpr std::string_view kForms[][2] = {
+        {"\uFF5E", "\u301C"}, {"\u2225", "\u2016"}, {"\uFF0D", "\u2212"}, {"\uFFE0", "\u00A2"},
+        {"\uFFE1", "\u00A3"}, {"\uFFE2", "\u00AC"}, {"\u2015", "\u2014"},
+    };
+    std::string text(utf8);
+    for (const auto& [windows, jis] : kForms)
+        for (std::size_t at = 0; (at = text.find(windows, at)) != std::string::npos;) {
+            text.replace(at, windows.size(), jis);
+            at += jis.size();
+        }
+    return text;
+}
+
 std::string Cp932(std::string_view utf8Literal) {
     auto r = Utf8ToCp932(utf8Literal);
     // The program's own texts are all CP932 characters; a failure is a fault of the source.

@@ -25,4 +25,10 @@ std::optional<std::string> Environment::Get(std::string_view name) const {
 
 void Environment::Set(const std::string& name, const std::string& value) { values_[name] = value; }
 
+Environment Environment::With(const EnvironmentSettings& settings) const {
+    Environment with = *this;
+    for (const auto& [name, value] : settings) with.Set(name, value);
+    return with;
+}
+
 }  // namespace tovi::platform

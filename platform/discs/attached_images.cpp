@@ -1,5 +1,7 @@
 #include "attached_images.h"
 
+#include <charconv>
+
 #include "platform/core/record_fields.h"
 #include "platform/core/small_file.h"
 
@@ -12,6 +14,12 @@ constexpr std::string_view kKeyword = "IMAGE";
 std::optional<std::string> Given(const std::string& text) {
     return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
+
+template <class Number>
+bool ReadDecimal(std::string_view word, Number& number) {
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc() && end == word.data() + word.size();
+}
 }  // namespace
 
 std::string FormatAttachedImages(const std::vector<AttachedImage>& images) {
@@ -22,6 +30,11 @@ std::string FormatAttachedImages(const std::vector<AttachedImage>& images) {
         for (const std::string* field : {&image.image, &image.mountPoint, &image.loopDevice,
                                          &image.folder, &image.bootId, &image.winePrefix})
             text += " " + HexField(Given(*field));
+        bool lettered = image.wineLetter >= 'D' && image.wineLetter <= 'Q';
+        text += lettered ? std::string(" ") + image.wineLetter : std::string(" -");
+        text += " " + std::to_string(image.keeper.pid) + " " +
+                std::to_string(image.keeper.startTicks) + " " +
+                HexField(Given(image.keeper.bootId));
         text += "\n";
     }
     return text;
@@ -31,7 +44,8 @@ std::vector<AttachedImage> ParseAttachedImages(std::string_view text) {
     std::vector<AttachedImage> images;
     for (std::string_view line : RecordLines(text)) {
         auto words = RecordWords(line);
-        if (words.size() != 8 || words[0] != kKeyword || (words[1] != "LOOP" && words[1] != "FUSE"))
+        if ((words.size() != 8 && words.size() != 12) || words[0] != kKeyword ||
+            (words[1] != "LOOP" && words[1] != "FUSE"))
             continue;
         AttachedImage image;
         image.way = words[1] == "LOOP" ? AttachedImage::Way::Loop : AttachedImage::Way::Fuse;
@@ -42,6 +56,18 @@ std::vector<AttachedImage> ParseAttachedImages(std::string_view text) {
             std::optional<std::string> bytes;
             ok = ReadHexField(words[i + 2], bytes);
             *fields[i] = bytes.value_or("");
+        }
+        if (ok && words.size() == 12) {
+            std::string_view letter = words[8];
+            if (letter.size() == 1 && letter[0] >= 'D' && letter[0] <= 'Q')
+                image.wineLetter = letter[0];
+            else
+                ok = letter == "-";
+            std::optional<std::string> boot;
+            ok = ok && ReadDecimal(words[9], image.keeper.pid) &&
+                 ReadDecimal(words[10], image.keeper.startTicks) && image.keeper.pid >= 0 &&
+                 ReadHexField(words[11], boot);
+            image.keeper.bootId = boot.value_or("");
         }
         if (ok && !image.image.empty() && !image.mountPoint.empty()) images.push_back(image);
     }

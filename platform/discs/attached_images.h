@@ -2,7 +2,10 @@
 // The record of the disc images attached now, so that what a launcher killed during a play left
 // attached is detached by the keeper or the next start. One line an image:
 //   IMAGE <LOOP|FUSE> <image> <mount point> <loop device> <folder> <boot id> <wine prefix>
-// each path in upper-case hexadecimal, "-" for none (see record_fields.h).
+//         <wine letter> <keeper pid> <keeper start> <keeper boot id>
+// each path and boot id in upper-case hexadecimal, "-" for none (see record_fields.h), the
+// letter in upper case ("-" for none), the keeper's pid and start time in decimal ("0 0 -" for
+// none). A line an earlier build wrote ends after the prefix: it has neither.
 
 #include <optional>
 #include <string>

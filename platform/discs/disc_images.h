@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "disc_volume.h"
+#include "platform/keeper_common/process_identity.h"
 
 namespace tovi::platform {
 
@@ -22,6 +23,10 @@ struct AttachedImage {
     std::string folder;      // the launcher's folder for this image, removed when it is detached
     std::string bootId;      // the system's run it was attached in; a restart leaves nothing of it
     std::string winePrefix;  // the prefix whose drive letter leads to it, if any (set by the play)
+    char wineLetter = 0;     // that letter, 'D' to 'Q'; 0 for none
+    // The keeper of the play that reads it (set by the play once the game runs; pid 0: none
+    // yet): the image stays attached while that keeper runs, on this boot.
+    ProcessIdentity keeper;
 
     bool operator==(const AttachedImage&) const = default;
 };

@@ -18,7 +18,9 @@ AttachOutcome FakeDiscImages::Attach(const std::string& image) {
 DetachOutcome FakeDiscImages::Detach(const AttachedImage& image) {
     calls.push_back("detach " + image.mountPoint);
     if (!detachReason.empty()) return {false, detachReason};
-    std::erase(attached, image);
+    std::erase_if(attached, [&](const AttachedImage& a) {
+        return a.mountPoint == image.mountPoint && a.image == image.image;
+    });
     return {true, {}};
 }
 

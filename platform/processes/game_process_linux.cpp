@@ -80,8 +80,17 @@ bool PollProcessWait::WaitForExitOrGoingOn(GameProcess& play) {
     return true;
 }
 
-void PollProcessWait::LetGo(std::unique_ptr<GameProcess> play) {
-    if (!play || play->HasEnded() || play->WaitHandle() < 0) return;
+void PollProcessWait::LetGo(std::unique_ptr<GameProcess> play, std::function<void()> ended) {
+    if (!play) return;
+    if (play->HasEnded()) {
+        if (ended) ended();
+        return;
+    }
+    if (play->WaitHandle() < 0) return;
+    if (ended) {
+        if (WaitForExit(*play)) ended();
+        return;
+    }
     std::thread([kept = std::move(play)] { WaitForEither(kept->WaitHandle(), -1); }).detach();
 }
 

@@ -103,7 +103,11 @@ public:
     // A play nobody waits for any more (ended by the user, in manual mode or with processes
     // left behind): its keeper is reaped once it ends, so no zombie is left, and nothing of it
     // is ever ended.
-    virtual void LetGo(std::unique_ptr<GameProcess> play) = 0;
+    void LetGo(std::unique_ptr<GameProcess> play) { LetGo(std::move(play), {}); }
+    // The same; `ended`, when given, runs once the play has ended (at once for one that has), on
+    // the thread that let it go; not at all for a play that cannot be watched, nor once this
+    // is gone.
+    virtual void LetGo(std::unique_ptr<GameProcess> play, std::function<void()> ended) = 0;
 };
 
 class WaitingKeeper;
@@ -140,12 +144,14 @@ private:
 };
 
 // Blocks in poll() on the play alone: for tools and tests without a window. A play let go is
-// reaped by a thread of its own that waits for its end.
+// reaped by a thread of its own that waits for its end; one whose end something follows is
+// waited for there and then, since nothing else could run that on this thread meanwhile.
 class PollProcessWait final : public ProcessWait {
 public:
     bool WaitForExit(GameProcess& play) override;
     bool WaitForExitOrGoingOn(GameProcess& play) override;
-    void LetGo(std::unique_ptr<GameProcess> play) override;
+    using ProcessWait::LetGo;
+    void LetGo(std::unique_ptr<GameProcess> play, std::function<void()> ended) override;
 };
 
 }  // namespace tovi::platform

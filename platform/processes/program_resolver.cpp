@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "platform/core/cp932.h"
+#include "platform/core/game_settings.h"
 #include "platform/core/paths.h"
 #include "platform/wine/pe_image.h"
 #include "platform/wine/wine_command.h"
@@ -15,8 +16,10 @@ namespace {
 bool NamesNoFile(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 ProgramResolution ResolutionOf(const WineCommand& wine) {
-    auto fails = [](StartProblem problem, char letter = 0) {
-        return ProgramResolution::Fails(problem, true, letter);
+    auto fails = [&wine](StartProblem problem, char letter = 0) {
+        ProgramResolution r = ProgramResolution::Fails(problem, true, letter);
+        r.winePrefix = wine.prefix;
+        return r;
     };
     // The program is there, only Wine cannot start it now.
     auto found = [&](StartProblem problem) {
@@ -29,6 +32,7 @@ ProgramResolution ResolutionOf(const WineCommand& wine) {
         case Wine::Ready: {
             ProgramResolution ready = ProgramResolution::Starts(wine.command, wine.file);
             ready.windows = true;
+            ready.winePrefix = wine.prefix;
             for (auto& [name, value] : wine.environment) ready.environment.push_back({name, value});
             return ready;
         }
@@ -50,6 +54,24 @@ ProgramResolution ResolutionOf(const WineCommand& wine) {
     return ProgramResolution::Fails(StartProblem::NoProgram, false);
 }
 
+// The game's own settings go first; what the start sets of the same name (Wine's variables,
+// worked out from them) replaces them.
+std::vector<EnvironmentVariable> Merged(const EnvironmentSettings& own,
+                                        const std::vector<EnvironmentVariable>& start) {
+    std::vector<EnvironmentVariable> merged;
+    for (const auto& setting : own) {
+        std::erase_if(merged,
+                      [&](const EnvironmentVariable& v) { return v.name == setting.first; });
+        merged.push_back({setting.first, setting.second});
+    }
+    for (const auto& variable : start) {
+        std::erase_if(merged,
+                      [&](const EnvironmentVariable& v) { return v.name == variable.name; });
+        merged.push_back(variable);
+    }
+    return merged;
+}
+
 }  // namespace
 
 ProgramResolver::ProgramResolver(FileSystem& files, const Environment& environment,
@@ -68,7 +90,23 @@ std::string ProgramResolver::Absolute(const std::string& path) const {
 }
 
 ProgramResolution ProgramResolver::Resolve(const std::string& cp932Text) const {
-    WineCommand wine = WineCommandFor(files_, cp932Text, programFolder_, environment_);
+    GameSettings settings = ReadGameSettings(cp932Text, environment_);
+    if (settings.variables.empty()) return ResolveProgram(cp932Text, {});
+    ProgramResolution resolution =
+        settings.readable ? ResolveProgram(cp932Text.substr(settings.programAt), settings.variables)
+                          : ProgramResolution::Fails(StartProblem::NoProgram, false);
+    // A program whose own name reads as a setting ("game=1.sh") is still found as it always was.
+    if (resolution.problem == StartProblem::NoProgram && !resolution.windows) {
+        ProgramResolution whole = ResolveProgram(cp932Text, {});
+        if (whole.problem != StartProblem::NoProgram) return whole;
+    }
+    resolution.environment = Merged(settings.variables, resolution.environment);
+    return resolution;
+}
+
+ProgramResolution ProgramResolver::ResolveProgram(const std::string& cp932Text,
+                                                  const EnvironmentSettings& own) const {
+    WineCommand wine = WineCommandFor(files_, cp932Text, programFolder_, environment_, own);
     if (wine.status != WineCommand::Status::NotWindows) return ResolutionOf(wine);
     // Converted once: the command line, its program and folder are in the file system's form
     // from here on, joined to the program folder as the system names it.
@@ -78,11 +116,21 @@ ProgramResolution ProgramResolver::Resolve(const std::string& cp932Text) const {
         return !NamesNoFile(path) && files_.CanExecute(path);
     };
     auto command = text ? SplitCommandLine(*text, isProgram) : std::nullopt;
-    if (!command || NamesNoFile(command->program)) return NoProgramIn(text.value_or(""));
+    // A program named on Linux holds the JIS forms of the characters CP932 stores once.
+    if (!command && text)
+        if (std::string jis = WithJisForms(*text); jis != *text)
+            command = SplitCommandLine(jis, isProgram);
+    if (!command || NamesNoFile(command->program)) {
+        ProgramResolution r = NoProgramIn(text.value_or(""));
+        r.winePrefix = wine.prefix;
+        return r;
+    }
     command->program = Absolute(command->program);
     command->folder = FolderPart(command->program);
     std::string file = command->program;
-    return ProgramResolution::Starts(std::move(*command), std::move(file));
+    ProgramResolution r = ProgramResolution::Starts(std::move(*command), std::move(file));
+    r.winePrefix = wine.prefix;
+    return r;
 }
 
 ProgramResolution ProgramResolver::NoProgramIn(const std::string& text) const {
@@ -120,6 +168,10 @@ ProgramResolution ProgramResolver::ResolveWindowsFile(const std::string& path,
     ProgramResolution resolution = ResolutionOf(WineCommandFor(program, environment_));
     if (resolution.command) resolution.command->folder = folder;
     return resolution;
+}
+
+char ProgramResolver::FreeDiscLetter(const std::string& cp932Text) const {
+    return FirstUnusedDriveLetter(files_, Resolve(cp932Text).winePrefix);
 }
 
 }  // namespace tovi::platform

@@ -4,7 +4,9 @@
 // without a folder, or relative to one, is looked up in the program folder, never on PATH and
 // never in the launcher's current folder. A Windows program (a Windows path, or a file that
 // holds a Windows program) is found through the Wine prefix of the environment given, with
-// letter case ignored as Windows ignores it; a native program's name is matched exactly.
+// letter case ignored as Windows ignores it; a native program's name is matched exactly. A text
+// may begin with the game's own environment settings (game_settings.h): the program is looked up
+// and started under them.
 
 #include <optional>
 #include <string>
@@ -38,8 +40,12 @@ struct ProgramResolution {
     // The program's own file, absolute (for a Windows program its Linux path, not `wine`);
     // empty when it was not found.
     std::string file;
-    // What the start sets on top of the launcher's environment for it (Wine's variables).
+    // What the start sets on top of the launcher's environment for it: the game's own settings
+    // (game_settings.h) and Wine's variables.
     std::vector<EnvironmentVariable> environment;
+    // The Wine prefix the game's Windows path, icon and drive links are found in (the game's own
+    // WINEPREFIX first); nullopt when there is none.
+    std::optional<std::string> winePrefix;
     // For NoProgram, what the user is told: the program the text most likely means (the first
     // part that names anything, else its first word), absolute, and the system's reason it
     // cannot start (ENOENT, EISDIR, EACCES); empty and 0 when the text names nothing at all.
@@ -85,6 +91,10 @@ public:
                                          const std::vector<std::string>& arguments,
                                          const std::string& folder) const;
 
+    // The drive letter a disc image of the game of that program text is best given: the first
+    // from D that the game's Wine prefix has no drive for.
+    char FreeDiscLetter(const std::string& cp932Text) const;
+
     // The Wine prefix of the environment, nullopt when there is none.
     std::optional<std::string> WinePrefix() const;
     const Environment& Env() const { return environment_; }
@@ -94,6 +104,9 @@ public:
     std::string Absolute(const std::string& path) const;
 
 private:
+    // The program text without the game's own settings, `own`, which it is resolved under.
+    ProgramResolution ResolveProgram(const std::string& cp932Text,
+                                     const EnvironmentSettings& own) const;
     // The failure of a native program text (UTF-8) that names no program.
     ProgramResolution NoProgramIn(const std::string& text) const;
 

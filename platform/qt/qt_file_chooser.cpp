@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QTreeView>
 
 #include "executable_files_filter.h"
 #include "qt_text.h"
 
 namespace tovi::platform {
 namespace {
+constexpr QSize kStartSize{820, 480};
 
 // The dialog's filter texts: the label, then the patterns Qt reads, in parentheses that the
 // dialog hides, so the label shows exactly as the program words it.
@@ -28,6 +33,21 @@ QString StartFolder(const std::string& folder) {
     return folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
 }
 
+// The details view shows every column whole: names, sizes, kinds and dates are never cut with
+// "…"; what does not fit scrolls sideways. The dialog starts wide enough for most folders.
+void ShowColumnsWhole(QFileDialog& dialog) {
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->setStretchLastSection(false);
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->setTextElideMode(Qt::ElideNone);
+    }
+    if (auto* list = dialog.findChild<QListView*>(QStringLiteral("listView")))
+        list->setTextElideMode(Qt::ElideNone);
+    QSize wide = dialog.sizeHint().expandedTo(kStartSize);
+    if (const QScreen* screen = dialog.screen()) wide = wide.boundedTo(screen->availableSize());
+    dialog.resize(wide);
+}
+
 std::optional<std::string> Chosen(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
@@ -41,16 +61,22 @@ std::optional<std::string> QtFileChooser::ChooseFileToOpen(const OpenFileRequest
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(StartFolder(request.startFolder));
+    ShowColumnsWhole(dialog);
     auto* executables = new ExecutableFilesFilter(&dialog);
     dialog.setProxyModel(executables);
     QStringList names = NameFilters(request.filters);
     dialog.setNameFilters(names);
 
-    // A program without an extension must not be looked for as "game.exe".
+    // A program without an extension must not be looked for as "game.exe", nor any file under
+    // the filter of every file: the suffix goes only with a filter of patterns.
     auto use = [&](int index) {
-        bool on = index >= 0 && request.filters[static_cast<std::size_t>(index)].executables;
+        const FileFilter* filter =
+            index >= 0 ? &request.filters[static_cast<std::size_t>(index)] : nullptr;
+        bool on = filter && filter->executables;
+        bool patterns = filter && !on && !filter->patterns.empty();
         executables->SetOn(on);
-        dialog.setDefaultSuffix(on ? QString() : QString::fromStdString(request.defaultSuffix));
+        dialog.setDefaultSuffix(patterns ? QString::fromStdString(request.defaultSuffix)
+                                         : QString());
     };
     // Depending on the Qt version, the signal gives the filter's whole text or what is shown.
     QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& chosen) {
@@ -73,6 +99,7 @@ std::optional<std::string> QtFileChooser::ChooseFileToSave(const SaveFileRequest
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(StartFolder(request.startFolder));
+    ShowColumnsWhole(dialog);
     dialog.setNameFilters(NameFilters(request.filters));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
     if (!request.suggestedName.empty())

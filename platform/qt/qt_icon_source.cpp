@@ -14,6 +14,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/fd_io.h"
 #include "platform/core/file_tests.h"
+#include "platform/core/game_settings.h"
 #include "platform/wine/pe_icon.h"
 #include "platform/wine/pe_image.h"
 #include "platform/wine/wine_prefix.h"
@@ -40,15 +41,25 @@ QIcon IconOfIcoFile(const std::string& bytes) {
 // An icon path written as a Windows path ("C:\Games\star\star.exe", as carried over from
 // Windows) is found through the Wine prefix. Registration gives a game without an icon path its
 // program text, arguments and all: a path that names no file is then read as a command line,
-// and its program is the icon's file.
+// and its program is the icon's file. The game's own settings before it are looked past, and
+// its own WINEPREFIX chooses the prefix.
 std::optional<std::string> QtIconSource::IconFilePath(const std::string& cp932Path) const {
-    auto path = Cp932ToUtf8(cp932Path);
-    if (!path) return std::nullopt;
+    GameSettings settings = ReadGameSettings(cp932Path, programs_.Env());
+    // A file's own name that happens to read as a setting ("icon=1.ico") is still that file.
+    if (auto whole = Cp932ToUtf8(cp932Path);
+        whole && !settings.variables.empty() && IsRegularFile(programs_.Absolute(*whole)))
+        return programs_.Absolute(*whole);
+    auto path = Cp932ToUtf8(cp932Path.substr(settings.programAt));
+    if (!path || !settings.readable) return std::nullopt;
     if (ParseWindowsPath(*path)) {
-        Translation found = ToLinuxPath(programs_.Files(), programs_.WinePrefix(), *path);
+        auto prefix = WinePrefix(programs_.Env().With(settings.variables));
+        Translation found = ToLinuxPath(programs_.Files(), prefix, *path);
         if (found.status == TranslateStatus::Found) return found.path;
     } else if (IsRegularFile(programs_.Absolute(*path))) {
         return programs_.Absolute(*path);
+    } else if (std::string jis = programs_.Absolute(WithJisForms(*path)); IsRegularFile(jis)) {
+        // A file named on Linux holds the JIS forms of the characters CP932 stores once.
+        return jis;
     }
     ProgramResolution program = programs_.Resolve(cp932Path);
     if (program.windows && !program.file.empty()) return program.file;

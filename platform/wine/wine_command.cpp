@@ -22,10 +22,12 @@ char DriveLetterOf(const std::string& cp932Text) {
 }  // namespace
 
 WineCommand WineCommandFor(FileSystem& files, const std::string& cp932Text,
-                           const std::string& programFolder, const Environment& environment) {
+                           const std::string& programFolder, const Environment& environment,
+                           const EnvironmentSettings& own) {
     using Status = WineCommand::Status;
     WineCommand out;
-    auto prefix = WinePrefix(environment);
+    auto prefix = WinePrefix(environment.With(own));
+    out.prefix = prefix;
     WineResolution found = ResolveWindowsProgram(files, cp932Text, prefix, programFolder);
     switch (found.status) {
         case WineProgramStatus::NotWindows:
@@ -43,15 +45,18 @@ WineCommand WineCommandFor(FileSystem& files, const std::string& cp932Text,
         case WineProgramStatus::Found:
             break;
     }
-    return WineCommandFor(found.program, environment);
+    return WineCommandFor(found.program, environment, own);
 }
 
-WineCommand WineCommandFor(const WineProgram& program, const Environment& environment) {
+WineCommand WineCommandFor(const WineProgram& program, const Environment& environment,
+                           const EnvironmentSettings& own) {
     using Status = WineCommand::Status;
     WineCommand out;
     out.file = program.path;
-    auto prefix = WinePrefix(environment);
-    WineStartPlan plan = PlanWineStart(FindWine(environment), program, environment, prefix);
+    auto prefix = WinePrefix(environment.With(own));
+    out.prefix = prefix;
+    // `wine` is found on the launcher's PATH, whatever the game's own PATH says.
+    WineStartPlan plan = PlanWineStart(FindWine(environment), program, environment, prefix, own);
     switch (plan.status) {
         case WineStartStatus::NoWine:
             out.status = Status::NoWine;

@@ -3,6 +3,7 @@
 // cannot: what the start needs of a Windows program, put together from the prefix, the path
 // translation, the installed Wine and the start plan.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,15 +32,22 @@ struct WineCommand {
     // What Wine is given on top of the launcher's environment (name, value).
     std::vector<std::pair<std::string, std::string>> environment;
     char driveLetter = 0;  // the letter of a Windows path (upper case), for NoDriveLink
+    // The Wine prefix the program is looked up in and started with, the game's own
+    // WINEPREFIX first; nullopt when there is none.
+    std::optional<std::string> prefix;
 };
 
-// `cp932Text`: the program text as the catalogue holds it; `programFolder`: absolute, for a
-// program written without a folder or relative to one; `environment`: the launcher's.
+// `cp932Text`: the program text as the catalogue holds it, without the game's own settings;
+// `programFolder`: absolute, for a program written without a folder or relative to one;
+// `environment`: the launcher's, whose PATH `wine` is found on; `own`: the game's own settings
+// (game_settings.h), which choose the prefix and the start's Wine variables.
 WineCommand WineCommandFor(FileSystem& files, const std::string& cp932Text,
-                           const std::string& programFolder, const Environment& environment);
+                           const std::string& programFolder, const Environment& environment,
+                           const EnvironmentSettings& own = {});
 
 // The command for a Windows program already found (an installer on a disc), in its own
 // folder; NotWindows is never the answer.
-WineCommand WineCommandFor(const WineProgram& program, const Environment& environment);
+WineCommand WineCommandFor(const WineProgram& program, const Environment& environment,
+                           const EnvironmentSettings& own = {});
 
 }  // namespace tovi::platform

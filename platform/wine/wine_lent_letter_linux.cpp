@@ -88,9 +88,9 @@ LendOutcome LendLetter(const LetterLoan& loan, const WineServerWait& wait) {
         return LendOutcome::NoPrefix;
     if (letter.lower < 'd' || letter.lower > 'q' || loan.view.empty()) return LendOutcome::Failed;
     bool serverGone = ServerGone(loan.prefix, wait);
-    // What a crash left lent goes back first, so that it is never taken for the user's.
-    ReturnLentLetters(loan.prefix, WineServerWait{std::chrono::milliseconds(0), wait.sleeper,
-                                                  wait.serverFolders});
+    // Other letters lent now may be a play's that goes on (one the user ended while its game
+    // still runs): they stay. What a crash left of this letter is kept below as the state to
+    // go back to; what it left of others goes back at the next start.
     auto record = ReadDiscLinks(loan.prefix);
     if (!record) return LendOutcome::Failed;
 

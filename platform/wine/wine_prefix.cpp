@@ -29,6 +29,17 @@ std::optional<std::string> WinePrefix(const Environment& environment) {
     return *home + ".wine";
 }
 
+char FirstUnusedDriveLetter(FileSystem& files, const std::optional<std::string>& prefix) {
+    if (!prefix || prefix->empty()) return 'D';
+    std::string devices = *prefix + (prefix->back() == '/' ? "" : "/") + "dosdevices/";
+    for (char letter = 'd'; letter <= 'q'; ++letter) {
+        const std::string name = std::string(1, letter) + ':';
+        if (!HasEntry(files, devices, name) && !HasEntry(files, devices, name + ':'))
+            return AsciiUpper(letter);
+    }
+    return 'D';
+}
+
 std::optional<WindowsPath> ParseWindowsPath(std::string_view text) {
     if (text.size() < 3 || !IsAsciiLetter(text[0]) || text[1] != ':' || text[2] != '\\')
         return std::nullopt;

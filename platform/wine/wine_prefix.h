@@ -36,6 +36,11 @@ struct Translation {
     std::string path;  // for Found: the Linux path, through the prefix's drive link
 };
 
+// The first drive letter from D to Q that the prefix has no drive for (neither "x:" nor "x::"
+// in its "dosdevices", not even a link that leads nowhere); D when it has them all or there is
+// no prefix.
+char FirstUnusedDriveLetter(FileSystem& files, const std::optional<std::string>& prefix);
+
 // The Linux path of the file or folder `windowsPath` (UTF-8) names in the prefix.
 Translation ToLinuxPath(FileSystem& files, const std::optional<std::string>& prefix,
                         std::string_view windowsPath);

@@ -34,10 +34,12 @@ struct WineStartPlan {
 };
 
 // `environment`: the launcher's; `prefix`: the one the program's path was translated with
-// (WinePrefix), given to Wine so both agree. The user's WINEDEBUG is kept; Wine's desktop-menu
-// builder is always turned off, so a game never adds entries to the user's menus.
+// (WinePrefix), given to Wine so both agree; `own`: the game's own settings. The user's (or the
+// game's) WINEDEBUG is kept; Wine's desktop-menu builder is turned off, so a game never adds
+// entries to the user's menus, unless the game's own WINEDLLOVERRIDES names it.
 WineStartPlan PlanWineStart(const WineInstallation& wine, const WineProgram& program,
                             const Environment& environment,
-                            const std::optional<std::string>& prefix);
+                            const std::optional<std::string>& prefix,
+                            const EnvironmentSettings& own = {});
 
 }  // namespace tovi::platform

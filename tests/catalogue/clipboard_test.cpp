@@ -122,5 +122,25 @@ TEST_P(ClipboardAcrossAGroupChange, StillFindsTheLogOnPaste) {
 INSTANTIATE_TEST_SUITE_P(Changes, ClipboardAcrossAGroupChange, ::testing::Bool(),
                          [](const auto& test) { return test.param ? "Renamed" : "Replaced"; });
 
+// Games noted as left out by several session ends are all told at the next start, in order,
+// and the note is gone after it; one whose log had no path is told without one.
+TEST_F(ClipboardTest, EveryGameLeftOutIsToldAtTheNextStartOnce) {
+    ASSERT_TRUE(doc->LeftOutGames().Note(J("一作目"), folder / "アクション//一作目.Log"));
+    ASSERT_TRUE(doc->LeftOutGames().Note(J("二作目"), ""));
+    doc.reset();
+    Open();
+    EXPECT_EQ(env.prompter.Take(),
+              (std::vector<std::string>{
+                  "前回の終了時, 切り取った【 一作目 】を貼り付ける場所がなかったため, "
+                  "このゲームはメニューから外れました．\n\nログは次の場所に残っています．\n" +
+                      folder / "アクション/一作目.Log",
+                  "前回の終了時, 切り取った【 二作目 】を貼り付ける場所がなかったため, "
+                  "このゲームはメニューから外れました．"}));
+    EXPECT_FALSE(Exists(folder / "Tovi.cut"));
+    doc.reset();
+    Open();
+    EXPECT_TRUE(env.prompter.Take().empty());
+}
+
 }  // namespace
 }  // namespace tovi::test

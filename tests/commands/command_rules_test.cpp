@@ -74,8 +74,10 @@ std::string Within(const std::string& row, const QMenu& menu) {
 class CommandRules : public CommandHarness, public ::testing::WithParamInterface<RuleCase> {
 protected:
     // The rules as the user meets them: each menu of the menu bar opened in turn, then the game
-    // menu of a right click on a game button and the group menu of a right click on the tabs.
-    void ReadEverywhere(const std::string& expected) {
+    // menu of a right click on the chosen game's button and the group menu of a right click on
+    // the selected tab. A right click chooses what it lands on: before any game has been
+    // chosen, the game menu shows the rules of slot 0 chosen by it, `context`.
+    void ReadEverywhere(const std::string& expected, const std::string& context = {}) {
         std::vector<QMenu*> bar;
         for (QAction* menu : window->menuBar()->actions()) {
             menu->menu()->popup(window->mapToGlobal(QPoint(10, 10)));
@@ -87,14 +89,15 @@ protected:
         auto* groupMenu = window->findChild<QMenu*>("groupMenu");
         std::string game, group;
         bool seen = false;
+        const std::string& shown = context.empty() ? expected : context;
         WhenPopup([&](QMenu& m) { game = Row({&m}); }, seen);
-        RightClick(Button(3), QPoint(5, 5));
+        RightClick(Button(form->ChosenSlot()), QPoint(5, 5));
         EXPECT_TRUE(seen) << "no game menu";
-        EXPECT_EQ(game, Within(expected, *gameMenu)) << "the game menu";
+        EXPECT_EQ(game, Within(shown, *gameMenu)) << "the game menu";
         WhenPopup([&](QMenu& m) { group = Row({&m}); }, seen);
-        RightClick(TabBar(), TabBar()->tabRect(1).center());
+        RightClick(TabBar(), TabBar()->tabRect(form->ChosenGroup()).center());
         EXPECT_TRUE(seen) << "no group menu";
-        EXPECT_EQ(group, Within(expected, *groupMenu)) << "the group menu";
+        EXPECT_EQ(group, Within(shown, *groupMenu)) << "the group menu";
     }
 };
 
@@ -105,7 +108,7 @@ TEST_P(CommandRules, EachActionIsEnabledByItsRuleInEveryMenu) {
     Slot(0, 0).SetMode(c.state == State::ManualPlay ? PlayMode::Manual : PlayMode::Auto);
     switch (c.state) {
         case State::NothingChosen:
-            ReadEverywhere(c.enabled);
+            ReadEverywhere(c.enabled, "new rename load play register init cut delete");
             break;
         case State::EmptySlotChosen:
             Click(5);
@@ -139,21 +142,20 @@ TEST_P(CommandRules, EachActionIsEnabledByItsRuleInEveryMenu) {
     }
 }
 
-// Before a game is chosen the slot commands wait, while cut offers itself on slot 0; an empty
-// slot and a registered one give the same row; a play holds back what would change the played
-// slot or end the launcher, an Auto-mode play also the group commands, which a manual play's
-// dialog holds back itself; with a game cut, paste takes cut's place.
+// Before a game is chosen the slot commands wait, cut and paste too; an empty slot and a
+// registered one give the same row; a play holds back what would change the played slot or end
+// the launcher, an Auto-mode play also the group commands, which a manual play's dialog holds
+// back itself; with a game cut, paste takes cut's place.
 INSTANTIATE_TEST_SUITE_P(
     States, CommandRules,
     ::testing::Values(
-        RuleCase{"NothingChosen", State::NothingChosen,
-                 "exit new rename load cut install about help"},
+        RuleCase{"NothingChosen", State::NothingChosen, "exit new rename load install about help"},
         RuleCase{"EmptySlotChosen", State::EmptySlotChosen,
                  "exit new rename load play register init cut delete install about help"},
         RuleCase{"GameChosen", State::GameChosen,
                  "exit new rename load play register init cut delete install charts about help"},
         RuleCase{"AutoPlay", State::AutoPlay, "install charts about help"},
-        RuleCase{"ManualPlay", State::ManualPlay, "new rename load cut install charts about help"},
+        RuleCase{"ManualPlay", State::ManualPlay, "new rename load install charts about help"},
         RuleCase{"GameCut", State::GameCut,
                  "exit new rename load play register init paste delete install about help"}),
     [](const auto& test) { return test.param.name; });

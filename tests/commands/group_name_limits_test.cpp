@@ -13,7 +13,8 @@ struct NameCase {
     const char* name;
     std::string text;
     std::size_t padTo;    // filled up with 'x' to this many bytes
-    const char* refusal;  // null: taken
+    std::string refusal;  // empty: taken
+    std::string stored;   // the name as CP932 holds it and the tab shows it; empty: as typed
 };
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
@@ -26,7 +27,8 @@ TEST_P(GroupNameLimit, IsRefusedWhereItIsTyped) {
     if (c.padTo > name.size()) name.append(c.padTo - name.size(), 'x');
     Open({{0, 1, "ゲームA", "", {60}}}, {"A"});
     std::vector<NameScript::Act> acts{[&](GroupNameDialog& d) { Enter(d, name); }};
-    if (c.refusal) {
+    bool refused = !c.refusal.empty();
+    if (refused) {
         acts.push_back([&](GroupNameDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{c.refusal});
             EXPECT_EQ(d.NameEdit()->text().toStdString(), name);
@@ -37,30 +39,38 @@ TEST_P(GroupNameLimit, IsRefusedWhereItIsTyped) {
         NameScript dialog(acts);
         EXPECT_TRUE(Choose("renameGroup"));
     }
-    EXPECT_EQ(TabText(0), c.refusal ? "A" : name);
-    EXPECT_EQ(Exists(LogIn("A", "ゲームA")), c.refusal != nullptr);
-    if (c.refusal) return;
+    if (!c.stored.empty()) name = c.stored;
+    EXPECT_EQ(TabText(0), refused ? "A" : name);
+    EXPECT_EQ(Exists(LogIn("A", "ゲームA")), refused);
+    if (refused) return;
     // The folder moved under the name, and the group file fits beside it.
     EXPECT_TRUE(Exists(LogIn(name, "ゲームA")));
     EXPECT_TRUE(doc->GroupFiles().Export(0));
     EXPECT_TRUE(Exists(Tvg(name)));
 }
 
-constexpr const char* kBad = "グループ名に使えない文字が含まれています．";
+// The refusal of a character names it: itself where CP932 holds it as it is, else its code.
+std::string Bad(const std::string& character) {
+    return "グループ名に使えない文字「" + character + "」が含まれています．";
+}
 constexpr const char* kLong = "グループ名が長すぎます．";
 
 INSTANTIATE_TEST_SUITE_P(
     Names, GroupNameLimit,
-    ::testing::Values(NameCase{"Of251Letters", "", 251, nullptr},
-                      NameCase{"Of252Letters", "", 252, kLong},
-                      NameCase{"Of83Kanji", Repeat("漢", 83), 0, nullptr},
-                      NameCase{"Of84Kanji", Repeat("漢", 84), 0, kLong},
-                      NameCase{"Of255Cp932Bytes", Repeat("ｱ", 255), 0, kLong},
-                      NameCase{"OutsideCp932", "Café", 0, kBad},
-                      NameCase{"WithAnEmoji", "😀", 0, kBad}, NameCase{"WithASlash", "a/b", 0, kBad},
-                      NameCase{"WithABackslash", "a\\b", 0, kBad},
-                      NameCase{"WithATab", "a\tb", 0, kBad},
-                      NameCase{"DotDot", "..", 0, "そのグループ名は使えません．"}),
+    ::testing::Values(NameCase{"Of251Letters", "", 251, {}, {}},
+                      NameCase{"Of252Letters", "", 252, kLong, {}},
+                      NameCase{"Of83Kanji", Repeat("漢", 83), 0, {}, {}},
+                      NameCase{"Of84Kanji", Repeat("漢", 84), 0, kLong, {}},
+                      NameCase{"Of255Cp932Bytes", Repeat("ｱ", 255), 0, kLong, {}},
+                      NameCase{"OutsideCp932", "Café", 0, Bad("U+00E9"), {}},
+                      NameCase{"WithAnEmoji", "😀", 0, Bad("U+1F600"), {}},
+                      NameCase{"WithASlash", "a/b", 0, Bad("/"), {}},
+                      NameCase{"WithABackslash", "a\\b", 0, Bad("\\"), {}},
+                      NameCase{"WithAYenSign", "a¥b", 0, Bad("U+00A5"), {}},
+                      NameCase{"WithATab", "a\tb", 0, Bad("U+0009"), {}},
+                      NameCase{"WithAnOverline", "a‾b", 0, {}, "a~b"},
+                      NameCase{"WithAWaveDash", "a\u301Cb", 0, {}, "a\uFF5Eb"},
+                      NameCase{"DotDot", "..", 0, "そのグループ名は使えません．", {}}),
     [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // stays in its own.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <functional>
 
 #include "launcher/dialogs/install_drive_dialog.h"
+#include "platform/fake/fake_disc_images.h"
 #include "platform/qt/dialog_units.h"
 #include "tests/support/window/command_harness.h"
 
@@ -62,7 +64,12 @@ TEST_F(InstallCommand, TheDialogOffersTheDrivesInOrderAndTakesNothingOnCancel) {
     ASSERT_TRUE(Install([](InstallDriveDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "インストール支援");
         platform::DialogUnits du(dialog.font());
-        EXPECT_EQ(dialog.size(), du.Size(122, 55));
+        // The template's 122 × 55, grown by the disc image's row below its buttons.
+        EXPECT_EQ(dialog.size(), du.Size(122, 71));
+        EXPECT_EQ(dialog.ImageField()->geometry(), du.Rect(7, 52, 62, 14));
+        EXPECT_EQ(dialog.BrowseImageButton()->geometry(), du.Rect(71, 52, 22, 14));
+        EXPECT_EQ(dialog.ClearImageButton()->geometry(), du.Rect(95, 52, 20, 14));
+        EXPECT_TRUE(dialog.ImageField()->isReadOnly());
         QComboBox* box = dialog.DriveBox();
         QStringList items;
         for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
@@ -74,7 +81,10 @@ TEST_F(InstallCommand, TheDialogOffersTheDrivesInOrderAndTakesNothingOnCancel) {
         EXPECT_GE(box->width(), du.X(20));
         EXPECT_GE(box->lineEdit()->width(), box->fontMetrics().horizontalAdvance("M:"));
         auto buttons = dialog.findChildren<QPushButton*>();
-        ASSERT_EQ(buttons.size(), 2);
+        ASSERT_EQ(buttons.size(), 4);
+        EXPECT_EQ(buttons[2], dialog.BrowseImageButton());
+        EXPECT_EQ(buttons[2]->text(), "参 照");
+        EXPECT_EQ(buttons[3]->text(), "解 除");
         EXPECT_EQ(buttons[0]->text(), "OK");
         EXPECT_TRUE(buttons[0]->isDefault());
         EXPECT_EQ(buttons[0]->geometry(), du.Rect(7, 33, 43, 14));
@@ -115,6 +125,32 @@ TEST_F(InstallCommand, ACancelledDiscPromptLeavesTheTrayOpenAndTheLauncherInItsF
     EXPECT_EQ(drives.TakeCalls(), Texts{"open tray E"});
     EXPECT_TRUE(opener.TakeOpened().empty());
     EXPECT_EQ(WorkingFolder(), folder.Path());
+}
+
+TEST_F(InstallCommand, ADiscImageTakesTheDrivesPlaceWithTheFirstLetterThePrefixLacks) {
+    MakeDir(media / "prefix/dosdevices");
+    std::filesystem::create_directory_symlink("/", media / "prefix/dosdevices/d:");
+    setenv("WINEPREFIX", (media / "prefix").c_str(), 1);
+    environment = platform::Environment::OfProcess();
+    platform::FakeDiscImages images;
+    images.outcome.attached.mountPoint = disc;
+    services.images = &images;
+    WriteFile(media / "game.iso", "an image");
+    QString letter;
+    ASSERT_TRUE(Install([&](InstallDriveDialog& dialog) {
+        chooser.Answer({media / "game.iso"});
+        dialog.BrowseImageButton()->click();
+        letter = dialog.DriveBox()->currentText();
+        EXPECT_EQ(dialog.ImageField()->text(), QString::fromStdString(media / "game.iso"));
+        dialog.findChildren<QPushButton*>()[0]->click();
+    }));
+    unsetenv("WINEPREFIX");
+    EXPECT_EQ(letter, "E:");  // no drive E here, and none needed
+    EXPECT_TRUE(env.prompter.Take().empty());
+    EXPECT_TRUE(drives.TakeCalls().empty());
+    EXPECT_EQ(prompt.Shown(), 0);
+    EXPECT_EQ(images.calls, Texts{"attach " + media / "game.iso"});
+    EXPECT_EQ(opener.TakeOpened(), (std::vector<Opened>{{disc + "/SETUP.EXE", disc}}));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(LastPlayWindow, ARunningGameIsTakenUpWithItsGroupAndSlotShown) {
             EXPECT_EQ(form->ChosenSlot(), 3);
             EXPECT_EQ(Tabs()->CurrentIndex(), 1);
             EXPECT_EQ(CheckedButton(), 3);
-            EXPECT_EQ(StyleOf(3), TitleField::Style::Chosen);
+            EXPECT_EQ(StyleOf(3), TitleField::Style::Playing);
             EXPECT_EQ(Statistics()[3], "  1");
             EXPECT_EQ(MenuBar(), "");  // nothing may act while the game is played
             WriteFile(folder / "go", "");

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include "launcher/view/game_button.h"
@@ -17,6 +18,8 @@ namespace tovi::test {
 namespace {
 
 class MenuRules : public CommandHarness {};
+
+constexpr const char* kPlayingTip = "ゲームをプレイ中です．";
 
 const char* const kStillPlaying = "ゲームがまだ実行中です．\nゲームを終了してから閉じてください．";
 
@@ -30,16 +33,19 @@ TEST_F(MenuRules, SlotCommandsWaitForTheFirstClickCutAndPasteFollowTheClipboard)
     EXPECT_TRUE(BarMenu("ゲーム(&G)")->isVisible());
     BarMenu("ゲーム(&G)")->hide();
     EXPECT_FALSE(Action("play")->isEnabled());
-    EXPECT_EQ(MenuBar(), "exit new rename load cut");
+    // Cut and paste wait for the first click too: until then no slot is shown as chosen.
+    EXPECT_EQ(MenuBar(), "exit new rename load");
+    EXPECT_FALSE(Choose("cut"));
+    EXPECT_EQ(doc->Clipboard().Full(), false);
 
-    // Before any click, cut acts on slot 0 of the current group.
+    Click(0);
+    EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
     EXPECT_TRUE(Choose("cut"));
     EXPECT_EQ(doc->Clipboard().Full(), true);
     EXPECT_EQ(Title(0)->text(), "");
-    EXPECT_EQ(MenuBar(), "exit new rename load paste");
+    EXPECT_EQ(MenuBar(), "exit new rename load play register init paste delete");
 
     Click(3);
-    EXPECT_EQ(MenuBar(), "exit new rename load play register init paste delete");
     EXPECT_TRUE(Choose("paste"));
     EXPECT_EQ(Title(3)->text(), "ゲームA");
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
@@ -56,7 +62,7 @@ TEST_F(MenuRules, DuringAManualPlayTheSlotCommandsAndExitAreGray) {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(StyleOf(0), TitleField::Style::Playing);
-            EXPECT_EQ(MenuBar(), "new rename load cut");
+            EXPECT_EQ(MenuBar(), "new rename load");
             // Closing is refused too, and says why.
             EXPECT_FALSE(window->close());
             EXPECT_EQ(env.prompter.Take(),
@@ -84,7 +90,18 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
             ASSERT_TRUE(window->PlayInProgress());
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             EXPECT_EQ(MenuBar(), "");
-            EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
+            // The game waited for shows in the playing colours, as in manual mode.
+            EXPECT_EQ(StyleOf(0), TitleField::Style::Playing);
+            // What is refused says why when pointed at: the game buttons, the tabs, the
+            // commands in the menus.
+            EXPECT_EQ(TipAt(Button(4), QPoint(5, 5)), kPlayingTip);
+            EXPECT_EQ(TipAt(Button(0), QPoint(5, 5)), kPlayingTip);
+            EXPECT_EQ(TipAt(TabBar(), TabBar()->tabRect(3).center()), kPlayingTip);
+            QMenu* gameMenu = BarMenu("ゲーム(&G)");
+            gameMenu->popup(window->mapToGlobal(QPoint(10, 10)));
+            EXPECT_EQ(TipAt(gameMenu, gameMenu->actionGeometry(Action("delete")).center()),
+                      kPlayingTip);
+            gameMenu->hide();
 
             Click(4);  // neither selects nor plays
             Click(0);
@@ -107,9 +124,12 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
             RightClick(Button(4), QPoint(5, 5));
             EXPECT_TRUE(popupSeen);
             WhenPopup([](QMenu& m) { EXPECT_EQ(EnabledItems(m), ""); }, popupSeen);
-            RightClick(Tabs(), QPoint(100, 100));
+            RightClick(TabBar(), TabBar()->tabRect(3).center());
             EXPECT_TRUE(popupSeen);
+            // A right click chooses no other game or group while the play holds the choice.
             EXPECT_EQ(form->ChosenSlot(), 0);
+            EXPECT_EQ(form->ChosenGroup(), 0);
+            EXPECT_EQ(Tabs()->CurrentIndex(), 0);
 
             // The exit item is gray, and triggered anyway does nothing; closing says why not.
             Action("exit")->trigger();
@@ -127,8 +147,15 @@ TEST_F(MenuRules, DuringAnAutoWaitNothingActsAndClosingIsRefusedWithAMessage) {
     EXPECT_TRUE(stillWaiting) << "the checks ran while the game was still running";
     EXPECT_EQ(Runs(), 1) << "no second play started";
 
-    // The game has ended: the play is shown and everything works again.
+    // The game has ended: the play is shown and everything works again, without a word.
     EXPECT_FALSE(window->PlayInProgress());
+    EXPECT_EQ(StyleOf(0), TitleField::Style::Chosen);
+    EXPECT_EQ(TipAt(Button(4), QPoint(5, 5)), "");
+    EXPECT_EQ(TipAt(TabBar(), TabBar()->tabRect(3).center()), "");
+    QMenu* gameMenu = BarMenu("ゲーム(&G)");
+    gameMenu->popup(window->mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(TipAt(gameMenu, gameMenu->actionGeometry(Action("delete")).center()), "");
+    gameMenu->hide();
     EXPECT_EQ(Statistics(), QStringList({"  0:00:07", "  0:01:07", "  0:00:33", "  2"}));
     EXPECT_EQ(MenuBar(), "exit new rename load play register init cut delete");
     ClickTab(3);

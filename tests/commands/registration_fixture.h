@@ -27,6 +27,18 @@ inline constexpr const char* kNotCdRom = "そのドライブはＣＤ－ＲＯ�
 
 inline QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+}  // namespace tovi::test
+
+namespace tovi::platform {
+// A chooser's request as a test reads it: where it opens, and its filters' labels.
+inline void PrintTo(const OpenFileRequest& r, std::ostream* os) {
+    *os << "in \"" << r.startFolder << "\" filters";
+    for (const FileFilter& f : r.filters) *os << " [" << test::U(f.cp932Label) << "]";
+}
+}  // namespace tovi::platform
+
+namespace tovi::test {
+
 class Registration : public CommandHarness {
 protected:
     void SetUp() override { WriteGame("exit 0"); }

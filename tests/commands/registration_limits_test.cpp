@@ -14,7 +14,7 @@ struct LimitCase {
     Field field;
     std::string text;       // for the program, what follows its path
     std::size_t padTo = 0;  // the text filled up with 'x' to this many bytes
-    const char* refusal;    // null: stored
+    std::string refusal;    // empty: stored
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -36,7 +36,8 @@ TEST_P(EntryLimit, IsRefusedWhereItIsTypedAndTheDialogReopensWithIt) {
     Click(0);
     std::vector<RegisterScript::Act> acts{
         [&](GameRegisterDialog& d) { Enter(d, title, program, icon, "無", false); }};
-    if (c.refusal) {
+    bool refused = !c.refusal.empty();
+    if (refused) {
         acts.push_back([&](GameRegisterDialog& d) {
             EXPECT_EQ(env.prompter.Take(), Texts{c.refusal});
             EXPECT_EQ((d.*edit)()->text(), Q(text));
@@ -48,8 +49,8 @@ TEST_P(EntryLimit, IsRefusedWhereItIsTypedAndTheDialogReopensWithIt) {
         EXPECT_TRUE(Choose("register"));
     }
     const GameSlot& slot = Slot(0, 0);
-    ASSERT_EQ(slot.IsRegistered(), c.refusal == nullptr);
-    if (c.refusal) return;
+    ASSERT_EQ(slot.IsRegistered(), !refused);
+    if (refused) return;
     EXPECT_EQ(slot.Title(), J(title));
     EXPECT_EQ(slot.ProgramPath(), J(program));
     if (!icon.empty()) {
@@ -59,35 +60,44 @@ TEST_P(EntryLimit, IsRefusedWhereItIsTypedAndTheDialogReopensWithIt) {
     EXPECT_TRUE(env.prompter.Take().empty());
 }
 
-constexpr const char* kTitleBad = "タイトル名に使えない文字が含まれています";
+// The refusal of a character names it: itself where CP932 holds it as it is, else its code.
+std::string TitleBad(const std::string& c) {
+    return "タイトル名に使えない文字「" + c + "」が含まれています";
+}
+std::string ProgramBad(const std::string& c) {
+    return "実行ファイル名に使えない文字「" + c + "」が含まれています";
+}
+std::string IconBad(const std::string& c) {
+    return "アイコンファイル名に使えない文字「" + c + "」が含まれています";
+}
 constexpr const char* kTitleLong = "タイトル名が長すぎます";
-constexpr const char* kProgramBad = "実行ファイル名に使えない文字が含まれています";
 constexpr const char* kProgramLong = "実行ファイル名が長すぎます";
-constexpr const char* kIconBad = "アイコンファイル名に使えない文字が含まれています";
 constexpr const char* kIconLong = "アイコンファイル名が長すぎます";
 
 // "<title>.Log" in the file system's form holds 255 bytes at most: 251 letters, or 83 kanji
 // of three bytes each.
 INSTANTIATE_TEST_SUITE_P(
     Entries, EntryLimit,
-    ::testing::Values(LimitCase{"TitleOf251Letters", Field::Title, "", 251, nullptr},
-                      LimitCase{"TitleOf252Letters", Field::Title, "", 252, kTitleLong},
-                      LimitCase{"TitleOf83Kanji", Field::Title, Repeat("漢", 83), 0, nullptr},
-                      LimitCase{"TitleOf84Kanji", Field::Title, Repeat("漢", 84), 0, kTitleLong},
-                      LimitCase{"TitleOf256Bytes", Field::Title, Repeat("漢", 128), 0, kTitleLong},
-                      LimitCase{"TitleOutsideCp932", Field::Title, "Café", 0, kTitleBad},
-                      LimitCase{"TitleWithAnEmoji", Field::Title, "ゲーム😀", 0, kTitleBad},
-                      LimitCase{"TitleWithASlash", Field::Title, "a/b", 0, kTitleBad},
-                      LimitCase{"TitleWithABackslash", Field::Title, "a\\b", 0, kTitleBad},
-                      LimitCase{"TitleWithATab", Field::Title, "a\tb", 0, kTitleBad},
-                      LimitCase{"TitleDotDot", Field::Title, "..", 0, "そのタイトル名は使えません"},
-                      LimitCase{"TitleDot", Field::Title, ".", 0, "そのタイトル名は使えません"},
-                      LimitCase{"ProgramOf255Bytes", Field::Program, " ", 255, nullptr},
-                      LimitCase{"ProgramOf256Bytes", Field::Program, " ", 256, kProgramLong},
-                      LimitCase{"ProgramOutsideCp932", Field::Program, " é", 0, kProgramBad},
-                      LimitCase{"IconOf255Bytes", Field::Icon, "", 255, nullptr},
-                      LimitCase{"IconOf256Bytes", Field::Icon, "", 256, kIconLong},
-                      LimitCase{"IconOutsideCp932", Field::Icon, "/icons/é.ico", 0, kIconBad}),
+    ::testing::Values(
+        LimitCase{"TitleOf251Letters", Field::Title, "", 251, {}},
+        LimitCase{"TitleOf252Letters", Field::Title, "", 252, kTitleLong},
+        LimitCase{"TitleOf83Kanji", Field::Title, Repeat("漢", 83), 0, {}},
+        LimitCase{"TitleOf84Kanji", Field::Title, Repeat("漢", 84), 0, kTitleLong},
+        LimitCase{"TitleOf256Bytes", Field::Title, Repeat("漢", 128), 0, kTitleLong},
+        LimitCase{"TitleOutsideCp932", Field::Title, "Café", 0, TitleBad("U+00E9")},
+        LimitCase{"TitleWithAnEmoji", Field::Title, "ゲーム😀", 0, TitleBad("U+1F600")},
+        LimitCase{"TitleWithASlash", Field::Title, "a/b", 0, TitleBad("/")},
+        LimitCase{"TitleWithABackslash", Field::Title, "a\\b", 0, TitleBad("\\")},
+        LimitCase{"TitleWithATab", Field::Title, "a\tb", 0, TitleBad("U+0009")},
+        LimitCase{"TitleWithAYenSign", Field::Title, "a¥b", 0, TitleBad("U+00A5")},
+        LimitCase{"TitleDotDot", Field::Title, "..", 0, "そのタイトル名は使えません"},
+        LimitCase{"TitleDot", Field::Title, ".", 0, "そのタイトル名は使えません"},
+        LimitCase{"ProgramOf255Bytes", Field::Program, " ", 255, {}},
+        LimitCase{"ProgramOf256Bytes", Field::Program, " ", 256, kProgramLong},
+        LimitCase{"ProgramOutsideCp932", Field::Program, " é", 0, ProgramBad("U+00E9")},
+        LimitCase{"IconOf255Bytes", Field::Icon, "", 255, {}},
+        LimitCase{"IconOf256Bytes", Field::Icon, "", 256, kIconLong},
+        LimitCase{"IconOutsideCp932", Field::Icon, "/icons/é.ico", 0, IconBad("U+00E9")}),
     [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST_F(Registration, ANewGameGetsAnEmptyLogShowsItsTitleAndIconAndPlays) {
     RegisterScript dialog({[&](GameRegisterDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Ｔｏｖｉ -ゲーム登録-");
         EXPECT_EQ(d.TitleEdit()->text(), "");
-        EXPECT_EQ(d.DriveCombo()->currentIndex(), -1) << "an empty slot has no drive";
+        EXPECT_EQ(d.DriveCombo()->currentText(), "無") << "a new game needs no disc at first";
         EXPECT_FALSE(d.AutoBox()->isChecked());
         Enter(d, "新しいゲーム", Game(), "a.ico", "無", true);
     }});

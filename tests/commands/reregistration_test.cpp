@@ -56,6 +56,8 @@ TEST_P(OntoAnExistingLog, YesStartsAgainAtNoPlaysAndNoKeepsTheTitleWhileTheRestC
         {[&](GameRegisterDialog& d) { Enter(d, "ゲームZ", Game(), "z.ico", "無", true); }});
     EXPECT_TRUE(Choose("register"));
     EXPECT_EQ(env.prompter.Take(), Texts{"【 ゲームZ 】 は既に存在します. 新規作成しますか？"});
+    // Yes empties that log: Enter answers No.
+    EXPECT_EQ(env.prompter.TakeDefaults(), std::vector{platform::FakePrompter::DefaultButton::No});
     EXPECT_EQ(Title(2)->text(), yes ? "ゲームZ" : "ゲームA");
     EXPECT_EQ(Statistics()[3], yes ? "***" : "  2");
     EXPECT_EQ(IconOf(2), "z.ico");

@@ -24,6 +24,7 @@ protected:
 
 const QStringList kPlaceholders = {"***:**:**", "***:**:**", "***:**:**", "***"};
 const QStringList kTwoPlays = {"  0:00:30", "  0:01:30", "  0:00:45", "  2"};
+const std::vector kNoByDefault{platform::FakePrompter::DefaultButton::No};
 
 struct Answer {
     const char* name;
@@ -40,6 +41,7 @@ TEST_P(AskingCommand, InitialiseAsksAndEmptiesTheHistoryOnlyOnYes) {
     EXPECT_TRUE(Choose("initialise"));
     EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{"【 ゲームA 】 の履歴を初期化してよろしいですか？"});
+    EXPECT_EQ(env.prompter.TakeDefaults(), kNoByDefault) << "Enter keeps the history";
     EXPECT_EQ(Statistics(), GetParam().yes ? kPlaceholders : kTwoPlays);
     EXPECT_EQ(Rows().size(), GetParam().yes ? 0 : 2);
     EXPECT_EQ(ReadFile(LogIn(0, "ゲームA")), GetParam().yes ? "" : log);
@@ -54,6 +56,7 @@ TEST_P(AskingCommand, DeleteAsksAndEmptiesTheSlotAndRemovesItsLogOnlyOnYes) {
     EXPECT_TRUE(Choose("delete"));
     EXPECT_EQ(env.prompter.Take(),
               std::vector<std::string>{"【 ゲームA 】 を削除してよろしいですか？"});
+    EXPECT_EQ(env.prompter.TakeDefaults(), kNoByDefault) << "Enter keeps the game";
     bool yes = GetParam().yes;
     EXPECT_EQ(Title(2)->text(), yes ? "" : "ゲームA");
     EXPECT_EQ(Button(2)->Icon(), yes ? nullptr : icon);

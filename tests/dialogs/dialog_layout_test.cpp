@@ -65,11 +65,12 @@ std::vector<QWidget*> TabOrder(QWidget* first) {
 
 TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
     platform::FakeFileChooser chooser;
-    GameRegisterDialog d(nullptr, chooser);
+    GameRegisterDialog d(nullptr, chooser, {});
     EXPECT_EQ(d.windowTitle(), "Ｔｏｖｉ -ゲーム登録-");
     EXPECT_EQ(d.font(), platform::PointFont(platform::kPGothicFace, 90));
     platform::DialogUnits du(d.font());
-    EXPECT_EQ(d.size(), du.Size(187, 145));
+    // The template's 187 × 145, grown by the disc image's row below the CD-ROM box.
+    EXPECT_EQ(d.size(), du.Size(187, 160));
     EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
     ExpectPlaced(d, {
                         {Find<QLabel>(d, "【　ゲ　ー　ム　登　録　名　】"),
@@ -90,7 +91,12 @@ TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
                         {Find<QGroupBox>(d, "Mode"), "Mode", {75, 100, 45, 35}},
                         {d.AutoBox(), "Auto", {80, 115, 34, 15}},
                         {d.OkButton(), "【 Ｏ Ｋ 】", {130, 110, 35, 25}},
+                        {d.ImageField(), "", {25, 140, 120, 15}},
+                        {d.BrowseImageButton(), "参 照", {145, 140, 20, 15}},
+                        {d.ClearImageButton(), "解 除", {165, 140, 20, 15}},
                     });
+    EXPECT_TRUE(d.ImageField()->isReadOnly());
+    EXPECT_EQ(d.ImageField()->placeholderText(), "ディスクイメージ");
     for (QLabel* label : d.findChildren<QLabel*>())
         EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     // The drive's field stands at its place; its template height is that of the dropped list.
@@ -106,7 +112,8 @@ TEST(RegisterDialog, StandsAsItsTemplateLaysItOut) {
     EXPECT_EQ(TabOrder(d.TitleEdit()),
               (std::vector<QWidget*>{d.TitleEdit(), d.ProgramEdit(), d.BrowseProgramButton(),
                                      d.IconEdit(), d.BrowseIconButton(), d.DriveCombo(),
-                                     d.AutoBox(), d.OkButton()}));
+                                     d.BrowseImageButton(), d.ClearImageButton(), d.AutoBox(),
+                                     d.OkButton()}));
 }
 
 // The pixels a field paints other than its ground: its text's.
@@ -123,7 +130,7 @@ int Ink(QLineEdit& field) {
 // showed only part of the character. The field grows to the right just enough.
 TEST(RegisterDialog, DriveFieldShowsEveryEntryWhole) {
     platform::FakeFileChooser chooser;
-    GameRegisterDialog d(nullptr, chooser);
+    GameRegisterDialog d(nullptr, chooser, {});
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     QLineEdit* field = d.DriveCombo()->lineEdit();

@@ -147,7 +147,7 @@ TEST_F(FuseImages, AMountOutsideTheLaunchersFolderIsNeverUnmounted) {
     Undo(mine);
     DiscImageSetup setup = ImageSetup();
     setup.bootId = "this boot";
-    AttachedImage forged{AttachedImage::Way::Fuse, Iso(), mine, "", mine, "this boot", ""};
+    AttachedImage forged{AttachedImage::Way::Fuse, Iso(), mine, "", mine, "this boot", "", 0, {}};
     EXPECT_TRUE(LinuxDiscImages(setup).Detach(forged).detached);  // the record may go
     EXPECT_TRUE(IsMounted(mine));
 }

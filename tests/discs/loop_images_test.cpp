@@ -1,6 +1,6 @@
 // Disc images through udisks' loop devices, against a recording stand-in of udisksctl: the
 // commands, in the C locale, never asking for a password; the desktop's own mount taken; what is
-// not the launcher's never touched.
+// not the launcher's never touched; a CD game's play through them.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,8 +9,14 @@
 #include <optional>
 
 #include "disc_image_maker.h"
+#include "launcher/play/game_play.h"
 #include "platform/discs/disc_images_linux.h"
+#include "platform/fake/fake_busy_sign.h"
+#include "platform/fake/fake_optical_drives.h"
 #include "platform/fake/fake_sleeper.h"
+#include "tests/support/fake_cd_prompt.h"
+#include "tests/support/keeper_path.h"
+#include "tests/support/script_game.h"
 #include "tests/support/stand_in_tool.h"
 #include "tests/support/temp_folder.h"
 
@@ -199,7 +205,9 @@ TEST_F(LoopImages, ARecordOfWhatIsNoLongerTheLaunchersTouchesNothing) {
                            "/dev/loop7",
                            folder / "runtime/tovi-discs/disc-old",
                            "boot-1",
-                           ""};
+                           "",
+                           0,
+                           {}};
     test::WriteFile(Table(), MountLine());
     struct Case {
         const char* name;
@@ -220,6 +228,43 @@ TEST_F(LoopImages, ARecordOfWhatIsNoLongerTheLaunchersTouchesNothing) {
         EXPECT_TRUE(Calls().empty()) << c.name;
     }
     EXPECT_EQ(test::ReadFile(Table()), MountLine());
+}
+
+// The same through a CD game's play: attached instead of the tray, detached once it has ended.
+TEST_F(LoopImages, ACdGamesPlayAttachesItsIsoThroughUdisksAndDetachesItAfter) {
+    StandIn();
+    test::TestEnv env;
+    test::MakeDir(folder / "group");
+    test::WriteFile(folder / "group/CD.Log", "");
+    std::string game = test::WriteScriptGame(folder / "game", "exit 0");
+    GameSlot slot(env.services);
+    slot.RestoreEntry(SlotEntry{"CD", game, {}, 'E', 1});
+    slot.SetFolder(folder / "group");
+    slot.LoadHistory();
+    ASSERT_TRUE(slot.SetDiscImage(image));
+    Environment environment = Environment::OfProcess();
+    ProgramResolver programs(env.files, environment, folder.Path());
+    LinuxProcesses processes(test::KeeperPath());
+    PollProcessWait wait;
+    FakeOpticalDrives drives;
+    FakeBusySign busy;
+    test::FakeCdPrompt prompt;
+    LinuxDiscImages images = Images();
+    PlayServices services{env.services, programs, processes, wait, drives, sleeper, prompt, busy};
+    services.images = &images;
+    GamePlay play(services, folder / "Tovi.play");
+
+    ASSERT_TRUE(play.StartPlay(slot, {}));
+    EXPECT_TRUE(play.WaitForGame());
+    EXPECT_EQ(play.FinishPlay(), 1);
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"loop-setup -r -f " + image + " --no-user-interaction",
+                                        "mount -b /dev/loop7 --no-user-interaction",
+                                        "unmount -b /dev/loop7 --no-user-interaction",
+                                        "loop-delete -b /dev/loop7 --no-user-interaction"}));
+    EXPECT_EQ(prompt.Shown(), 0);
+    EXPECT_FALSE(fs::exists(folder / "Tovi.images"));
+    EXPECT_EQ(ImageFolders(), 0u);
 }
 
 }  // namespace

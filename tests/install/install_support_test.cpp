@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "install_fixture.h"
+#include "platform/fake/fake_disc_images.h"
 #include "tests/support/script_game.h"
 #include "tests/wine/pe_builder.h"
 
@@ -247,6 +248,78 @@ TEST_F(InstallSupportTest, AWindowsInstallerStartsThroughWineInTheDiscsRoot) {
                                           "/SETUP.EXE 】 の起動には Wine が必要です．\n"
                                           "Wine がインストールされていません．"}));
     setenv("PATH", oldPath.c_str(), 1);
+}
+
+// A disc image in the drive's place: attached without the tray or the prompt (any letter D to
+// Q will do), its installer started from it, lent the letter for a Windows installer, and
+// detached once the installer has ended, or at once when nothing started.
+class ImageInstall : public InstallSupportTest {
+protected:
+    ImageInstall() {
+        images.outcome.attached.mountPoint = disc;
+        MakeDir(media / "attached");
+        images.outcome.attached.folder = media / "attached";
+        images.outcome.volume.label = "STAR";
+        play.images = &images;
+        WriteFile(Iso(), "an image");
+    }
+    std::string Iso() const { return media / "game.iso"; }
+    platform::FakeDiscImages images;
+    InstallSupport fromImage{play, opener, media / "Tovi.images"};
+};
+
+TEST_F(ImageInstall, ItsInstallerStartsFromItWithoutTheTrayAndItGoesOnceTheInstallerHasEnded) {
+    WriteScriptGame(disc + "/Setup.exe", "exit 0");
+    EXPECT_TRUE(fromImage.Run("P:", Iso()));
+    EXPECT_TRUE(drives.TakeCalls().empty());
+    EXPECT_EQ(prompt.Shown(), 0);
+    EXPECT_EQ(processes.TakeStarted(),
+              (std::vector<platform::CommandLine>{{disc + "/Setup.exe", {}, disc}}));
+    EXPECT_EQ(images.calls, (Texts{"attach " + Iso(), "detach " + disc}));
+    EXPECT_FALSE(Exists(media / "Tovi.images"));
+
+    // A letter that is none, or an installer that does not start: nothing stays attached.
+    EXPECT_FALSE(fromImage.Run("C:", Iso()));
+    EXPECT_EQ(env.prompter.Take(), Texts{kWrongDrive});
+    processes.FailStarts();
+    images.calls.clear();
+    EXPECT_FALSE(fromImage.Run("P:", Iso()));
+    EXPECT_EQ(env.prompter.Take(), Texts{kStartFailed});
+    EXPECT_EQ(images.calls, (Texts{"attach " + Iso(), "detach " + disc}));
+}
+
+TEST_F(ImageInstall, AWindowsInstallerFindsItsDiscAtTheLetterLentToTheImage) {
+    std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    MakeDir(media / "bin");
+    WriteScriptGame(media / "bin/wine", "exit 0");
+    MakeDir(media / "prefix/dosdevices");
+    WriteFile(media / "prefix/system.reg", "WINE REGISTRY Version 2\n");
+    setenv("PATH", (media / "bin").c_str(), 1);
+    setenv("WINEPREFIX", (media / "prefix").c_str(), 1);
+    environment = platform::Environment::OfProcess();
+    WriteFile(disc + "/SETUP.EXE", BuildPe(kI386, false, {}).bytes);
+    std::filesystem::remove(disc + "/Setup.exe");
+    Autorun("open=SETUP.EXE\r\n");
+
+    EXPECT_TRUE(fromImage.Run("Q:", Iso()));
+    EXPECT_EQ(processes.TakeStarted().size(), 1u);
+    // Lent for the installer's run and given back after it (the stand-in has ended at once).
+    EXPECT_TRUE(env.prompter.Take().empty());
+    EXPECT_EQ(images.calls, (Texts{"attach " + Iso(), "detach " + disc}));
+    EXPECT_FALSE(Exists(media / "prefix/dosdevices/q:"));
+    EXPECT_FALSE(Exists(media / "prefix/tovi-disc-links"));
+
+    // A letter that is a folder of the user's is not lent: nothing starts.
+    MakeDir(media / "prefix/dosdevices/q:");
+    images.calls.clear();
+    EXPECT_FALSE(fromImage.Run("Q:", Iso()));
+    EXPECT_EQ(env.prompter.Take(),
+              Texts{"申し訳ございません．\n\n【 game.iso 】 のドライブ Q: は Wine でフォルダとして"
+                    "設定されているため，ディスクイメージに使えません．"});
+    EXPECT_TRUE(processes.TakeStarted().empty());
+    EXPECT_EQ(images.calls, (Texts{"attach " + Iso(), "detach " + disc}));
+    setenv("PATH", oldPath.c_str(), 1);
+    unsetenv("WINEPREFIX");
 }
 
 }  // namespace

@@ -87,5 +87,19 @@ TEST_F(ProgramResolverTest, AProgramWithoutAFolderIsFoundInTheProgramFolderAndSt
     }
 }
 
+// CP932 reads 0x8160 back as U+FF5E: a folder named on Linux with U+301C is found under that
+// form too, and a file named with U+FF5E is found first.
+TEST_F(ProgramResolverTest, AStoredPathFindsAFileNamedWithTheJisFormsOfItsCharacters) {
+    test::MakeDir(folder / "波\u301C\u2212");
+    test::WriteScriptGame(folder / "波\u301C\u2212/run", "exit 0");
+    ProgramResolution got = programs.Resolve(test::J("波\uFF5E\uFF0D/run -x"));
+    EXPECT_EQ(got.file, folder / "波\u301C\u2212/run");
+    ASSERT_TRUE(got.command);
+    EXPECT_EQ(got.command->arguments, std::vector<std::string>{"-x"});
+    test::MakeDir(folder / "波\uFF5E\uFF0D");
+    test::WriteScriptGame(folder / "波\uFF5E\uFF0D/run", "exit 0");
+    EXPECT_EQ(programs.Resolve(test::J("波\uFF5E\uFF0D/run")).file, folder / "波\uFF5E\uFF0D/run");
+}
+
 }  // namespace
 }  // namespace tovi::platform

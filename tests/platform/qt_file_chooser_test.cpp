@@ -7,11 +7,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -68,6 +72,10 @@ void TypeAndOpen(QFileDialog& d, const QString& name) {
 class QtFileChooserTest : public testing::Test {
 protected:
     QtFileChooserTest() {
+        // Qt's dialog keeps its last folder and columns in the user's settings: each test
+        // starts from none, in a place of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove("FileDialog");
         test::MakeDir(folder + "/sub");
         for (const char* name : {"game", "setup.exe", "icon.ico", "notes.txt"})
             test::WriteFile(folder + "/" + name, "x");
@@ -79,13 +87,14 @@ protected:
                             "exe",
                             {{J("実行ファイル"), {}, true},
                              {J("ｹﾞｰﾑﾀｲﾄﾙ (*.exe)"), {"*.exe"}},
-                             {J("ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)"), {"*.ico", "*.exe"}}}};
+                             {J("ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)"), {"*.ico", "*.exe"}},
+                             {J("すべてのファイル (*)"), {}}}};
     QtFileChooser chooser;
 };
 
 TEST_F(QtFileChooserTest, LabelsShowAsTheyStandAndTheExecutableFilterShowsProgramsByTheirBit) {
     bool seen = false;
-    Names labels, asExecutables, asExe, asIcons;
+    Names labels, asExecutables, asExe, asIcons, asAll;
     std::string start;
     WhenDialog(
         [&](QFileDialog& d) {
@@ -98,15 +107,19 @@ TEST_F(QtFileChooserTest, LabelsShowAsTheyStandAndTheExecutableFilterShowsProgra
             asExe = Shown(d, {"setup.exe", "sub"});
             ChooseFilter(d, 2);
             asIcons = Shown(d, {"icon.ico", "setup.exe", "sub"});
+            ChooseFilter(d, 3);
+            asAll = Shown(d, {"game", "icon.ico", "notes.txt", "setup.exe", "sub"});
         },
         seen);
     EXPECT_EQ(chooser.ChooseFileToOpen(request), std::nullopt);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(labels, (Names{"実行ファイル", "ｹﾞｰﾑﾀｲﾄﾙ (*.exe)", "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)"}));
+    EXPECT_EQ(labels, (Names{"実行ファイル", "ｹﾞｰﾑﾀｲﾄﾙ (*.exe)", "ｱｲｺﾝﾌｧｲﾙ (*.ico,*.exe,)",
+                             "すべてのファイル (*)"}));
     EXPECT_EQ(start, folder);
     EXPECT_EQ(asExecutables, (Names{"game", "sub"}));
     EXPECT_EQ(asExe, (Names{"setup.exe", "sub"}));
     EXPECT_EQ(asIcons, (Names{"icon.ico", "setup.exe", "sub"}));
+    EXPECT_EQ(asAll, (Names{"game", "icon.ico", "notes.txt", "setup.exe", "sub"}));
 }
 
 TEST_F(QtFileChooserTest, TheChosenFileComesBackAsTheFileSystemNamesIt) {
@@ -116,9 +129,8 @@ TEST_F(QtFileChooserTest, TheChosenFileComesBackAsTheFileSystemNamesIt) {
         std::string chosen;
     } cases[] = {
         {0, "game", folder + "/game"},  // no default suffix for a program without extension
-        {1, "setup", folder + "/setup.exe"},
-        {1, "setup.exe", folder + "/setup.exe"},
-        {2, "icon.ico", folder + "/icon.ico"},
+        {1, "setup", folder + "/setup.exe"},   {1, "setup.exe", folder + "/setup.exe"},
+        {2, "icon.ico", folder + "/icon.ico"}, {3, "game", folder + "/game"},  // nor for any file
     };
     for (const auto& c : cases) {
         bool seen = false;
@@ -131,6 +143,41 @@ TEST_F(QtFileChooserTest, TheChosenFileComesBackAsTheFileSystemNamesIt) {
         EXPECT_EQ(chooser.ChooseFileToOpen(request), c.chosen) << c.typed;
         EXPECT_TRUE(seen) << c.typed;
     }
+}
+
+// Qt's details view cuts long names, kinds and dates with "…" at the widths it starts with:
+// every column shows its texts whole, what does not fit scrolls.
+TEST_F(QtFileChooserTest, TheDetailsShowEveryTextWhole) {
+    const std::string longName = "a_long_name_of_a_game_program_that_once_was_cut_short.exe";
+    test::WriteFile(folder + "/" + longName, "x");
+    bool seen = false;
+    int cells = 0;
+    WhenDialog(
+        [&](QFileDialog& d) {
+            d.setViewMode(QFileDialog::Detail);
+            ChooseFilter(d, 1);
+            Shown(d, {longName, "setup.exe", "sub"});
+            auto* details = d.findChild<QTreeView*>("treeView");
+            ASSERT_NE(details, nullptr);
+            QTest::qWait(50);
+            QModelIndex root = details->rootIndex();
+            const QAbstractItemModel* model = details->model();
+            for (int r = 0; r < model->rowCount(root); ++r) {
+                for (int c = 0; c < model->columnCount(root); ++c) {
+                    QModelIndex cell = model->index(r, c, root);
+                    QString text = cell.data().toString();
+                    int room = details->visualRect(cell).width();
+                    if (c == 0) room -= details->iconSize().width() + 4;
+                    EXPECT_GE(room, details->fontMetrics().horizontalAdvance(text))
+                        << text.toStdString();
+                    ++cells;
+                }
+            }
+        },
+        seen);
+    EXPECT_EQ(chooser.ChooseFileToOpen(request), std::nullopt);
+    EXPECT_TRUE(seen);
+    EXPECT_GE(cells, 12);
 }
 
 TEST_F(QtFileChooserTest, WithoutAStartFolderTheDialogStartsInTheCurrentFolder) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/core/game_settings.h"
 #include "platform/core/paths.h"
 
 namespace tovi::platform {
@@ -31,6 +32,49 @@ TEST(CommandLineTest, ProgramIsTheShortestExistingPrefixOrTheQuotedTextArguments
         {"   ", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitCommandLine(c.text, exists), c.want) << c.text;
+}
+
+struct SettingsCase {
+    const char* text;
+    EnvironmentSettings want;
+    std::string program;  // the text from the program on
+};
+
+TEST(CommandLineTest,
+     LeadingAssignmentsAreTheGamesOwnSettingsQuotedAsArgumentsAreWithHomeForTilde) {
+    const char* const home[] = {"HOME=/home/u", nullptr};
+    const Environment launcher(home);
+    const SettingsCase cases[] = {
+        {"C:\\Games\\star.exe -x", {}, "C:\\Games\\star.exe -x"},
+        {"  /g/run a=b", {}, "  /g/run a=b"},  // without settings the text stands as it is
+        {"WINEPREFIX=~/Games/p  LC_ALL=ja_JP.UTF-8 C:\\star.exe -window",
+         {{"WINEPREFIX", "/home/u/Games/p"}, {"LC_ALL", "ja_JP.UTF-8"}},
+         "C:\\star.exe -window"},
+        {"_A1=\"a b\" B=x\" y \"z C= /g/run",
+         {{"_A1", "a b"}, {"B", "x y z"}, {"C", ""}},
+         "/g/run"},
+        // `~` at the start and after ':' outside quotes, before '/', ':' or the end only.
+        {"P=~:~/b:~c:\"~/q\":a~ /g/run", {{"P", "/home/u:/home/u/b:~c:~/q:a~"}}, "/g/run"},
+        {"P=~ /g/run", {{"P", "/home/u"}}, "/g/run"},
+        // No name, a name of other characters, or a quoted one: the program begins there.
+        {"1A=x /g/run", {}, "1A=x /g/run"},
+        {"A-B=x /g/run", {}, "A-B=x /g/run"},
+        {"\"A=1\" /g/run", {}, "\"A=1\" /g/run"},
+        {"A=1 \"/g/my run\" x", {{"A", "1"}}, "\"/g/my run\" x"},
+        // A double-byte character whose second byte is '~' ("×") is no home folder.
+        {"T=\x81\x7e~ /g/run", {{"T", "×~"}}, "/g/run"},
+        {"A=1", {{"A", "1"}}, ""},
+    };
+    for (const auto& c : cases) {
+        GameSettings settings = ReadGameSettings(c.text, launcher);
+        EXPECT_TRUE(settings.readable) << c.text;
+        EXPECT_EQ(settings.variables, c.want) << c.text;
+        EXPECT_EQ(std::string(c.text).substr(settings.programAt), c.program) << c.text;
+    }
+    EXPECT_FALSE(ReadGameSettings("A=\x81 /g/run", launcher).readable);  // no CP932
+    // Without a home folder a `~` stays.
+    EXPECT_EQ(ReadGameSettings("P=~/x /g/run", Environment()).variables,
+              (EnvironmentSettings{{"P", "~/x"}}));
 }
 
 TEST(CommandLineTest, FolderPartIsTheTextBeforeTheLastSlash) {

@@ -34,13 +34,27 @@ public:
     bool WaitForExitOrGoingOn(platform::GameProcess& p) override {
         return real_.WaitForExitOrGoingOn(p);
     }
-    void LetGo(std::unique_ptr<platform::GameProcess> p) override { real_.LetGo(std::move(p)); }
+    using platform::ProcessWait::LetGo;
+    // A play whose end something follows is kept until the test calls EndLetGo.
+    void LetGo(std::unique_ptr<platform::GameProcess> p, std::function<void()> ended) override {
+        if (!ended || p->HasEnded()) return real_.LetGo(std::move(p), std::move(ended));
+        letGo_.emplace_back(std::move(p), std::move(ended));
+    }
+    // Waits for each play let go with something to follow, then runs that.
+    void EndLetGo() {
+        auto plays = std::move(letGo_);
+        letGo_.clear();
+        for (auto& [play, ended] : plays)
+            if (real_.WaitForExit(*play)) ended();
+    }
+    std::size_t LetGoWaiting() const { return letGo_.size(); }
     // From now on `then` runs once each wait has ended.
     void AfterEachWait(std::function<void()> then) { then_ = std::move(then); }
 
 private:
     platform::PollProcessWait real_;
     std::function<void()> then_;
+    std::vector<std::pair<std::unique_ptr<platform::GameProcess>, std::function<void()>>> letGo_;
 };
 
 // The window shown while a play goes on past its program: counts its showings and does what

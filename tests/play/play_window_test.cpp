@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "launcher/play/qt/event_loop_process_wait.h"
 #include "launcher/play/qt/playing_dialog.h"
 #include "platform/processes/program_resolver.h"
+#include "platform/qt/dialog_units.h"
 #include "tests/support/keeper_path.h"
 #include "tests/support/temp_folder.h"
 
@@ -78,6 +81,19 @@ void ExpectAnswers(CdPrompt& prompt) {
 TEST(CdPromptDialogTest, OkConfirmsClosingDoesNot) {
     CdPromptDialog dialog;
     ExpectAnswers(dialog);
+}
+
+TEST(CdPromptDialogTest, ItsCaptionIsShownWholeBesideTheTitleBarsButtons) {
+    CdPromptDialog dialog;
+    const int bar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const int caption = QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle());
+    EXPECT_GE(dialog.width(), caption + 2 * bar);
+    // Its button stays in the middle, as the template has it.
+    const QRect button = TheButton(dialog).geometry();
+    EXPECT_LE(std::abs(button.center().x() - dialog.rect().center().x()), 2);
+    // The play's other dialog, wide enough already, keeps its template's width.
+    PlayingDialog playing;
+    EXPECT_EQ(playing.width(), platform::DialogUnits(playing.font()).Size(131, 45).width());
 }
 
 TEST(CdPromptDialogTest, OnDemandTheDialogIsMadeAtItsFirstShowingAndKept) {

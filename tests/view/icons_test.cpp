@@ -127,5 +127,22 @@ TEST_F(QtIcons, AProgramsIconIsFoundTheWayThePlayFindsTheProgram) {
     EXPECT_EQ(qtIcons.Extract(J("games/STAR.EXE")), nullptr);
 }
 
+// A program text that begins with the game's own settings shows its program's icon, looked up
+// in the game's own Wine prefix when its WINEPREFIX names one.
+TEST_F(QtIcons, AGamesOwnSettingsAreLookedPastAndItsOwnPrefixChosen) {
+    MakeDir(folder / "own/dosdevices");
+    MakeDir(folder / "own/drive_c/Games");
+    std::filesystem::create_directory_symlink("../drive_c", folder / "own/dosdevices/c:");
+    WriteFile(folder / "own/drive_c/Games/Star.exe", BlueProgram());
+    MakeDir(folder / "games");
+    WriteFile(folder / "games/Star.exe", BlueProgram());
+    const std::string own = "WINEPREFIX=" + folder / "own" + " LC_ALL=ja_JP.UTF-8 ";
+    for (const std::string& text : {own + "C:\\games\\STAR.EXE -window",
+                                    std::string("LC_ALL=\"ja_JP.UTF-8\" games/Star.exe -x")})
+        EXPECT_TRUE(IsBlue(platform::ToQIcon(qtIcons.Extract(J(text))))) << text;
+    // Without the settings the launcher's own prefix has no such program.
+    EXPECT_EQ(qtIcons.Extract(J("C:\\games\\STAR.EXE")), nullptr);
+}
+
 }  // namespace
 }  // namespace tovi::test

@@ -1,9 +1,14 @@
-// The title field's three styles: normal, chosen and playing.
+// The title field's three styles (normal, chosen and playing), and a title too long for it: its
+// beginning cut with "…", the whole title as its tip.
 
 #include "launcher/view/title_field.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTabBar>
+
+#include "launcher/view/group_tab.h"
 #include "tests/support/window/view_harness.h"
 
 namespace tovi::test {
@@ -39,6 +44,44 @@ TEST_F(TitleFieldStyle, FieldHasThreeStylesWithTheirColoursAndWeight) {
         QImage picture = field->grab().toImage();
         EXPECT_EQ(QColor(picture.pixel(field->width() / 2, 5)), c.background);
     }
+}
+
+// The field shows its text whole, without scrolling it, in its own font.
+bool Fits(const TitleField& field) {
+    return field.fontMetrics().horizontalAdvance(field.text()) < field.width() - 8;
+}
+
+TEST_F(TitleFieldStyle, ALongTitleShowsItsBeginningCutWithAnEllipsisAndItsWholeTitleAsATip) {
+    const std::string longTitle = "ＳＵＭＭＥＲ Dancing Summer Vacation, the Long Edition";
+    Open({{0, 0, longTitle, "", {}}, {0, 1, "ゲームA", "", {}}});
+    for (bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen, in bold" : "normal");
+        if (chosen) Click(0);
+        TitleField* field = Title(0);
+        QString shown = field->text();
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(QString::fromStdString(longTitle).startsWith(shown.chopped(1)));
+        EXPECT_GT(shown.size(), 5) << "as much of the beginning as fits";
+        EXPECT_TRUE(Fits(*field));
+        EXPECT_EQ(TipAt(field, QPoint(10, 10)), longTitle);
+        // A title that fits shows whole, without a tip.
+        EXPECT_EQ(Title(1)->text(), "ゲームA");
+        EXPECT_EQ(TipAt(Title(1), QPoint(10, 10)), "");
+    }
+}
+
+TEST_F(TitleFieldStyle, AGroupNameTooLongForItsTabIsCutThereAndWholeInItsTip) {
+    const std::string longName = "とても長いグループの名前";
+    Open({}, {longName, "短い"});
+    QTabBar* bar = TabBar();
+    EXPECT_EQ(Tabs()->TabText(0).toStdString(), longName) << "the group keeps its whole name";
+    EXPECT_EQ(TipAt(bar, bar->tabRect(0).center()), longName);
+    EXPECT_EQ(TipAt(bar, bar->tabRect(1).center()), "");
+    // A name given later is measured the same way.
+    Tabs()->SetTabText(1, QString::fromStdString(longName));
+    EXPECT_EQ(TipAt(bar, bar->tabRect(1).center()), longName);
+    Tabs()->SetTabText(1, QStringLiteral("短い"));
+    EXPECT_EQ(TipAt(bar, bar->tabRect(1).center()), "");
 }
 
 }  // namespace

@@ -48,14 +48,23 @@ bool EventLoopProcessWait::WaitForExitOrGoingOn(platform::GameProcess& play) {
     return WaitUntil(play, true, [&play] { return play.HasEnded() || play.GoesOn(); });
 }
 
-void EventLoopProcessWait::LetGo(std::unique_ptr<platform::GameProcess> play) {
-    if (!play || play->HasEnded() || play->WaitHandle() < 0) return;
+void EventLoopProcessWait::LetGo(std::unique_ptr<platform::GameProcess> play,
+                                 std::function<void()> ended) {
+    if (!play) return;
+    if (play->HasEnded()) {
+        if (ended) ended();
+        return;
+    }
+    if (play->WaitHandle() < 0) return;
     auto* notifier = new QSocketNotifier(play->WaitHandle(), QSocketNotifier::Read, letGo_.get());
     std::shared_ptr<platform::GameProcess> kept = std::move(play);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, kept] {
-        notifier->setEnabled(false);
-        notifier->deleteLater();  // the play with it, reaped as it goes
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [notifier, kept, ended = std::move(ended)] {
+                         notifier->setEnabled(false);
+                         notifier->deleteLater();  // the play with it, reaped as it goes
+                         // What follows may show a message: the notifier is quiet by then.
+                         if (ended) ended();
+                     });
 }
 
 }  // namespace tovi

@@ -19,8 +19,9 @@ public:
     // before the play ended.
     bool WaitForExit(platform::GameProcess& play) override;
     bool WaitForExitOrGoingOn(platform::GameProcess& play) override;
-    // Reaped from the event loop once it ends.
-    void LetGo(std::unique_ptr<platform::GameProcess> play) override;
+    // Reaped from the event loop once it ends; what follows its end runs from the loop then.
+    using platform::ProcessWait::LetGo;
+    void LetGo(std::unique_ptr<platform::GameProcess> play, std::function<void()> ended) override;
 
 private:
     // Plays let go, each with the notifier that tells its end; they go once they have ended.

@@ -1,6 +1,7 @@
 #pragma once
 // A small dialog of the program's kind: a fixed client size and one default push button, both
 // given in dialog units of the dialog's font, shown in front of the other windows or quietly.
+// A window too narrow for its caption is widened to show it whole.
 
 #include <QDialog>
 #include <QRect>

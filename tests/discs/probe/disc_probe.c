@@ -1,6 +1,7 @@
 /* A tiny Windows program for the disc image tests: prints what Windows says of a drive letter,
    its type (GetDriveTypeA), its volume label and serial number (GetVolumeInformationA), and the
-   first bytes of a file on it, the checks old games make of their CD. */
+   first bytes of a file on it, the checks old games make of their CD. With a third argument it
+   writes that to the file it names instead, as a game played by the launcher must. */
 #include <stdio.h>
 #include <windows.h>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     DWORD serial = 0;
     FILE* file;
     if (argc < 3) return 2;
+    if (argc > 3 && !freopen(argv[3], "w", stdout)) return 3;
     root[0] = argv[1][0];
     printf("type=%u\n", GetDriveTypeA(root));
     if (GetVolumeInformationA(root, label, sizeof label, &serial, NULL, NULL, NULL, 0))

@@ -1,10 +1,13 @@
 #include "view_harness.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "launcher/view/game_button.h"
 #include "launcher/view/group_tab.h"
@@ -43,6 +46,17 @@ void ViewHarness::Build() {
 void ViewHarness::Click(int slot) {
     QWidget* button = Button(slot);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+std::string ViewHarness::TipAt(QWidget* widget, const QPoint& at) {
+    // A tip still shown, or fading, would be read as the widget's.
+    QToolTip::hideText();
+    static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+    QToolTip::hideText();
+    return tip;
 }
 
 void ViewHarness::ClickTab(int group) {

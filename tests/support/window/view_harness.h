@@ -44,6 +44,8 @@ protected:
     // The history list, one "number|start|time" text a row.
     QStringList Rows() const;
     int CheckedButton() const;  // -1 for none
+    // The tip the widget shows when pointed at, at a point of its own (UTF-8); empty for none.
+    static std::string TipAt(QWidget* widget, const QPoint& at);
     TitleField::Style StyleOf(int slot) const;
     int SelectedFields() const;  // title fields not in the normal style
 
