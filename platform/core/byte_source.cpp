@@ -22,15 +22,25 @@ std::optional<std::string> MemoryBytes::Read(std::uint64_t offset, std::size_t c
     return std::string(bytes_.substr(offset, count));
 }
 
-FileBytes::FileBytes(const std::string& path)
-    : FileBytes(OpenRegular(path, O_RDONLY, Links::Follow)) {}
+FileBytes::FileBytes(const std::string& path) {
+    struct stat st {};
+    UniqueFd fd = OpenRegular(path, O_RDONLY, Links::Follow, &st);
+    if (fd.IsOpen()) Take(std::move(fd), st);
+}
 
 FileBytes::FileBytes(UniqueFd fd) {
     struct stat st {};
-    if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
-        return;
+    if (fd.IsOpen() && ::fstat(fd.Get(), &st) == 0) Take(std::move(fd), st);
+}
+
+FileBytes::FileBytes(UniqueFd fd, const struct stat& status) {
+    if (fd.IsOpen()) Take(std::move(fd), status);
+}
+
+void FileBytes::Take(UniqueFd fd, const struct stat& status) {
+    if (!S_ISREG(status.st_mode) || status.st_size < 0) return;
     fd_ = std::move(fd);
-    size_ = static_cast<std::uint64_t>(st.st_size);
+    size_ = static_cast<std::uint64_t>(status.st_size);
 }
 
 bool FileBytes::ReadInto(std::uint64_t offset, std::size_t count, char* out) const {

@@ -2,6 +2,8 @@
 // Random access to a file's bytes, so a reader takes only the parts it needs of a file that may
 // be hundreds of megabytes long.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +57,8 @@ public:
     explicit FileBytes(const std::string& path);
     // A regular file the caller opened.
     explicit FileBytes(UniqueFd fd);
+    // The same, with what fstat told of it when it was opened.
+    FileBytes(UniqueFd fd, const struct stat& status);
 
     bool IsOpen() const { return fd_.IsOpen(); }
     std::uint64_t Size() const override { return size_; }
@@ -64,6 +68,8 @@ public:
 private:
     // Exactly `count` bytes from `offset` into `out`.
     bool ReadInto(std::uint64_t offset, std::size_t count, char* out) const;
+    // Kept when the status is a regular file's.
+    void Take(UniqueFd fd, const struct stat& status);
 
     UniqueFd fd_;
     std::uint64_t size_ = 0;
