@@ -72,9 +72,10 @@ public:
     // moved or created; the group then keeps its name and folder.
     bool RenameGroup(int g, const std::string& name);
 
-    // The icons of a group's slots, loaded the first time the group is shown, and again after
-    // its entries were read anew.
+    // The icons of a group's slots, loaded the first time the group is shown (or at idle before
+    // that), and again after its entries were read anew.
     void LoadGroupIcons(int g);
+    bool GroupIconsLoaded(int g) const { return iconsLoaded_[Index(g, kGroupCount)]; }
     void ForgetGroupIcons(int g) { iconsLoaded_[Index(g, kGroupCount)] = false; }
 
 private:

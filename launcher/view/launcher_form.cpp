@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "form_colours.h"
 #include "game_button.h"
@@ -217,6 +218,16 @@ void LauncherForm::ShowPlays() {
 }
 
 void LauncherForm::PrepareHistory() { history_->PrepareGlyphs(); }
+
+void LauncherForm::PrepareGroupIcons() {
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (catalogue_.GroupIconsLoaded(g)) continue;
+        catalogue_.LoadGroupIcons(g);
+        // One group a turn: a click meanwhile waits for one group's icons at most.
+        QTimer::singleShot(0, this, &LauncherForm::PrepareGroupIcons);
+        return;
+    }
+}
 
 void LauncherForm::ShowGroupName(int g) {
     tabs_->SetTabText(g, platform::FromCp932(catalogue_.GroupName(g)));

@@ -224,11 +224,13 @@ bool LauncherWindow::event(QEvent* event) {
 }
 
 void LauncherWindow::OnFirstShown() {
-    // The history list's glyphs, so the first game chosen shows its plays at once, and the
-    // keeper of the first play.
+    // The history list's glyphs, so the first game chosen shows its plays at once, the keeper
+    // of the first play, and then the other groups' icons, so a group's first showing is as
+    // quick as the next.
     form_->PrepareHistory();
     play_->StartKeeperAhead();
     emit firstShown();
+    form_->PrepareGroupIcons();
 }
 
 bool LauncherWindow::CloseAtSessionEnd() {
