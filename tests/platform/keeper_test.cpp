@@ -259,6 +259,9 @@ TEST_F(KeeperTest, AKeeperStartedAheadWaitsApartAndEndsWhenTheLauncherLetsItGo) 
         EXPECT_EQ(Children(), std::vector<pid_t>{keeper});
         EXPECT_EQ(Link("/proc/" + std::to_string(keeper) + "/cwd"), "/");
         EXPECT_EQ(Field(keeper, 6), std::to_string(keeper));  // a session of its own
+        // It opens /dev/null for its standard input and closes it again right after: its
+        // settled state is counted.
+        Eventually([&] { return Descriptors(keeper).size() <= 4; });
         auto kept = Descriptors(keeper);
         EXPECT_EQ(kept.size(), 4u) << testing::PrintToString(Targets(kept));
         EXPECT_TRUE(IsSocket(kept[3]));
