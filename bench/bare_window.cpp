@@ -1,16 +1,16 @@
 // The floor of the launcher's start-up and memory: a bare Qt Widgets window of the launcher's
-// size. With --text it also shows one line of Japanese in the launcher's Gothic face, so the
-// cost of Japanese fonts shows apart from the rest. With --peak it prints its peak memory once it
-// has painted, and ends.
+// size, on the same Qt. With --text it shows one line of Japanese in the launcher's Gothic face,
+// IPA Gothic, asked for by its own name. With --peak it prints its peak memory once it has
+// painted and stood idle for 2 s, and ends.
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
 
 #include "bench/support/peak_memory.h"
-#include "platform/qt/japanese_ui.h"
 
 namespace {
 class BareWindow : public QWidget {
@@ -19,11 +19,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (peak_) QTimer::singleShot(0, [] { tovi::bench::PrintPeakMemoryAndEnd(); });
+        if (!peak_ || painted_) return;
+        painted_ = true;
+        QTimer::singleShot(2000, [] { tovi::bench::PrintPeakMemoryAndEnd(); });
     }
 
 private:
     bool peak_;
+    bool painted_ = false;
 };
 
 bool Has(int argc, char** argv, const char* option) {
@@ -39,9 +42,10 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(750, 410);
     if (Has(argc, argv, "--text")) {
-        tovi::platform::InstallJapaneseFonts();
         auto* label = new QLabel(QString::fromUtf8("今回のプレイ時間"), &window);
-        label->setFont(tovi::platform::PointFont(tovi::platform::kGothicFace, 110));
+        QFont font(QStringLiteral("IPAGothic"));
+        font.setPointSizeF(11);
+        label->setFont(font);
         label->move(15, 230);
     }
     window.show();

@@ -1,145 +1,56 @@
-// The window's answers, each beside its floor in the same loop: a first click on a game with 999
-// plays beside the same click on an unplayed game; a switch to a group of 15 such games beside a
-// switch between groups of unplayed games; the second click until the game's process runs
-// beside a plain posix_spawn of the same game from the launcher's own process; and the
-// launcher's processor time while an Auto-mode game runs for 10 seconds. Run it on a display
-// (Xvfb) to count the picture's way to the screen; QT_QPA_PLATFORM=offscreen works too.
+// Two rows measured in the launcher's own process, built as its main builds it, on a full
+// catalogue whose games are tiny programs of the build (tiny_game.cpp):
+//   second click   from the second click on a chosen game until the game's own code runs (its
+//                  start stamp), beside posix_spawn of the same program from this process,
+//                  which holds the full catalogue's window, until the same; by turns, with
+//                  50 ms of idle before each round as between a user's clicks
+//   launcher CPU   the launcher's processor time (all its threads) during an Auto-mode play of
+//                  a game that runs 10 s, from the click until the play is recorded
+// Run it on a display (Xvfb).
+//   window_bench [--rounds=N] [--cores=LIST]
 
-#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <QApplication>
+#include <QTest>
 #include <cstdio>
-#include <memory>
+#include <filesystem>
 
+#include "bench/support/bench_catalogue.h"
+#include "bench/support/bench_options.h"
 #include "bench/support/bench_timing.h"
-#include "bench/support/bench_window.h"
-#include "bench/support/paint_count.h"
+#include "bench/support/launcher_run.h"
 #include "bench/support/start_stamps.h"
-#include "platform/qt/japanese_ui.h"
+#include "bench/support/turns.h"
 #include "tests/support/keeper_path.h"
+#include "tests/support/temp_folder.h"
 
 extern char** environ;
 
 namespace {
 
-using tovi::bench::BenchWindow;
-using tovi::bench::FloorAndMeasured;
+using tovi::bench::LauncherRun;
 using tovi::bench::Now;
-using tovi::bench::PaintCount;
 using tovi::bench::PaintNow;
-using tovi::bench::Plays;
+using tovi::bench::StartStamps;
+using tovi::bench::Turns;
 
-struct Windows {
-    BenchWindow full{Plays::Full, TOVI_TINY_GAME, tovi::test::KeeperPath()};
-    BenchWindow unplayed{Plays::None, TOVI_TINY_GAME, tovi::test::KeeperPath()};
-};
-
-// The windows are built once for the whole run (a catalogue takes a while to write), and
-// closed before the application ends.
-std::unique_ptr<Windows>& SharedWindows() {
-    static std::unique_ptr<Windows> windows;
-    return windows;
-}
-
-Windows& Shared() {
-    if (!SharedWindows()) SharedWindows() = std::make_unique<Windows>();
-    return *SharedWindows();
-}
-
-// Seconds from before `act` until every update it caused is on the screen.
-template <typename Act>
-double Timed(Act act) {
-    double t0 = Now();
-    act();
-    PaintNow();
-    return Now() - t0;
-}
-
-void BM_FirstClick(benchmark::State& state) {
-    Windows& w = Shared();
-    FloorAndMeasured figures;
-    for (auto _ : state) {
-        double floor = Timed([&] { w.unplayed.ClickButton(w.unplayed.NextButton()); });
-        double measured = Timed([&] { w.full.ClickButton(w.full.NextButton()); });
-        figures.Add(floor, measured);
-        state.SetIterationTime(measured);
-    }
-    figures.Report(state, "ms", 1e3);
-}
-BENCHMARK(BM_FirstClick)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-void BM_GroupSwitch(benchmark::State& state) {
-    Windows& w = Shared();
-    // A game has been chosen, so each switch shows the new group's game and its history.
-    w.full.ClickButton(w.full.NextButton());
-    w.unplayed.ClickButton(w.unplayed.NextButton());
-    PaintNow();
-    FloorAndMeasured figures;
-    PaintCount paints;
-    int switches = 0;
-    int g = 0;
-    for (auto _ : state) {
-        g = (g + 1) % tovi::kGroupCount;
-        double floor = Timed([&] { w.unplayed.ClickTab(g); });
-        double measured = Timed([&] { w.full.ClickTab(g); });
-        figures.Add(floor, measured);
-        state.SetIterationTime(measured);
-        switches += 2;
-    }
-    figures.Report(state, "ms", 1e3);
-    if (switches) state.counters["paints"] = static_cast<double>(paints.Count()) / switches;
-}
-BENCHMARK(BM_GroupSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The game of slot 0 of the first group runs again and again: its log is emptied before the
-// table fills up.
-void MakeRoom(BenchWindow& w) {
-    tovi::GameSlot& slot = w.Games().Slot(0, 0);
-    if (slot.HasRoomForPlay()) return;
+// The game of slot k of the first group runs again and again: its log of 999 plays is emptied
+// first, and again before the table fills up.
+void MakeRoom(LauncherRun& run, int k) {
+    tovi::GameSlot& slot = run.Games().Slot(0, k);
+    if (slot.HasRoomForPlay() && slot.PlayCount() < 900) return;
     tovi::test::WriteFile(*slot.LogPath(), "");
     slot.LoadHistory();
 }
 
-void BM_SecondClick(benchmark::State& state) {
-    // Keepers left to this process rather than to a system init that may not reap them.
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
-    Windows& w = Shared();
-    w.unplayed.ClickTab(0);
-    if (w.unplayed.Form().ChosenSlot() == 0) w.unplayed.ClickButton(1);
-    w.unplayed.ClickButton(0);  // selected: the next click plays
-    PaintNow();
-    char* argv[] = {const_cast<char*>(TOVI_TINY_GAME), nullptr};
-    tovi::bench::StartStamps stamps;
-    FloorAndMeasured figures;
-    for (auto _ : state) {
-        state.PauseTiming();
-        MakeRoom(w.unplayed);
-        state.ResumeTiming();
-        double f0 = Now();
-        pid_t pid = 0;
-        bool spawned = posix_spawn(&pid, TOVI_TINY_GAME, nullptr, nullptr, argv, environ) == 0;
-        auto floorRan = spawned ? stamps.Next() : std::nullopt;
-        if (spawned) waitpid(pid, nullptr, 0);
-        double m0 = Now();
-        w.unplayed.ClickButton(0);  // returns once the game has ended and its play is recorded
-        auto ran = stamps.Next();
-        while (waitpid(-1, nullptr, WNOHANG) > 0) {  // keepers that have noted the end
-        }
-        if (!floorRan || !ran || w.unplayed.TakeMessages() != 0) {
-            state.SkipWithError("a start failed");
-            break;
-        }
-        figures.Add(*floorRan - f0, *ran - m0);
-        state.SetIterationTime(*ran - m0);
+// Keepers of ended plays, left to this process.
+void ReapKeepers() {
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
-    figures.Report(state, "ms", 1e3);
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
-BENCHMARK(BM_SecondClick)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 double ProcessorSeconds() {
     rusage use{};
@@ -148,44 +59,80 @@ double ProcessorSeconds() {
     return seconds(use.ru_utime) + seconds(use.ru_stime);
 }
 
-void BM_AutoPlayProcessorTime(benchmark::State& state) {
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
-    Windows& w = Shared();
-    tovi::GameSlot& slot = w.unplayed.Games().Slot(0, 2);
-    tovi::SlotEntry entry = slot.Entry();
-    entry.programPath = std::string(TOVI_TINY_GAME) + " 10";
-    slot.RestoreEntry(entry);
-    w.unplayed.ClickTab(0);
-    if (w.unplayed.Form().ChosenSlot() == 2) w.unplayed.ClickButton(1);
-    w.unplayed.ClickButton(2);
+// Chooses slot k of group 0, so the next click on it plays.
+void Choose(LauncherRun& run, int k) {
+    run.ClickTab(0);
+    if (run.Form().ChosenSlot() == k) run.ClickButton((k + 1) % tovi::kSlotsPerGroup);
+    run.ClickButton(k);
     PaintNow();
-    tovi::bench::StartStamps stamps;
-    for (auto _ : state) {
-        double wall = Now();
-        double cpu = ProcessorSeconds();
-        w.unplayed.ClickButton(2);  // the play: the game runs 10 seconds
-        state.counters["cpu_ms"] = (ProcessorSeconds() - cpu) * 1e3;
-        state.counters["wall_s"] = Now() - wall;
-        if (!stamps.Next()) state.SkipWithError("the game did not start");
-    }
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
-BENCHMARK(BM_AutoPlayProcessorTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+bool SecondClick(LauncherRun& run, const StartStamps& stamps, int rounds) {
+    std::string game = TOVI_TINY_GAME;
+    char* argv[] = {game.data(), const_cast<char*>(stamps.Path().c_str()), nullptr};
+    Choose(run, 0);
+    Turns turns;
+    for (int i = 0; i < rounds; ++i) {
+        MakeRoom(run, 0);
+        QTest::qWait(50);
+        double f0 = Now();
+        pid_t pid = 0;
+        bool spawned = posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv, environ) == 0;
+        auto floorRan = spawned ? stamps.Next() : std::nullopt;
+        if (spawned) waitpid(pid, nullptr, 0);
+        double m0 = Now();
+        run.ClickButton(0);  // returns once the game has ended and its play is recorded
+        auto ran = stamps.Next();
+        ReapKeepers();
+        if (!floorRan || !ran || run.TakeMessages() != 0) {
+            std::fprintf(stderr, "a start failed\n");
+            return false;
+        }
+        turns.Add(*floorRan - f0, *ran - m0);
+    }
+    turns.Print("second click until the game runs", "posix_spawn from the full window", "ms", 1e3,
+                "<= 1.3 x");
+    return true;
+}
+
+bool AutoPlayProcessorTime(LauncherRun& run, const StartStamps& stamps) {
+    tovi::GameSlot& slot = run.Games().Slot(0, 2);
+    tovi::SlotEntry entry = slot.Entry();
+    entry.programPath = std::string(TOVI_TINY_GAME) + " " + stamps.Path() + " 10";
+    slot.RestoreEntry(entry);
+    std::vector<double> cpu;
+    for (int i = 0; i < 2; ++i) {
+        MakeRoom(run, 2);
+        Choose(run, 2);
+        QTest::qWait(50);
+        double before = ProcessorSeconds();
+        run.ClickButton(2);  // the play: the game runs 10 seconds
+        cpu.push_back(ProcessorSeconds() - before);
+        if (!stamps.Next() || run.TakeMessages() != 0) {
+            std::fprintf(stderr, "the game did not start\n");
+            return false;
+        }
+        ReapKeepers();
+    }
+    tovi::bench::PrintFigure("launcher CPU, a 10 s Auto-mode play", cpu, "ms", 1e3, "<= 5 ms");
+    return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    tovi::platform::InstallJapaneseTranslations(app);
-    tovi::platform::InstallJapaneseFonts();
-    benchmark::Initialize(&argc, argv);
-    std::printf("Qt platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    auto options = tovi::bench::TakeBenchOptions(argc, argv, 200);
+    // Keepers are left to this process rather than to a system init that may not reap them.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    StartStamps stamps;
+    tovi::test::TempFolder dir;
+    auto made = tovi::bench::WriteBenchCatalogue(dir.Path(), tovi::bench::Fill::Full,
+                                                 std::string(TOVI_TINY_GAME) + " " + stamps.Path());
+    std::filesystem::copy_file(tovi::test::KeeperPath(), made.folder + "tovi-keeper");
+    LauncherRun run(argc, argv, made.folder);
+    if (!run.Start()) return 1;
+    QTest::qWait(500);
+    bool ok = SecondClick(run, stamps, options.rounds) && AutoPlayProcessorTime(run, stamps);
     std::fflush(stdout);
-    benchmark::RunSpecifiedBenchmarks();
-    SharedWindows().reset();
-    benchmark::Shutdown();
-    return 0;
+    std::_Exit(ok ? 0 : 1);
 }

@@ -11,7 +11,7 @@ build=${2:-build-asan}
 targets=(settings_file_fuzz group_block_fuzz play_log_fuzz command_line_fuzz cp932_fuzz
          windows_program_fuzz wine_path_fuzz old_settings_fuzz play_journal_fuzz autorun_fuzz
          disc_volume_fuzz cue_sheet_fuzz attached_images_fuzz disc_links_fuzz wine_registry_fuzz
-         disc_file_fuzz left_out_fuzz)
+         disc_file_fuzz left_out_fuzz keeper_request_fuzz)
 mkdir -p "$build/fuzz/findings"
 
 fuzz_one() {

@@ -79,21 +79,21 @@ std::string BenchLog(int plays) {
     return log;
 }
 
-BenchCatalogue WriteBenchCatalogue(const std::string& folder, Plays plays,
+BenchCatalogue WriteBenchCatalogue(const std::string& folder, Fill fill,
                                    const std::string& program) {
-    BenchCatalogue made{folder.back() == '/' ? folder : folder + "/", {}};
+    BenchCatalogue made{folder.back() == '/' ? folder : folder + "/", {}, {}};
     platform::LinuxFileSystem files;
     platform::FakePrompter prompter;
     platform::FakeIconSource icons;
     platform::FakeClock clock;
     platform::Services services{files, prompter, icons, clock};
-    std::string log = BenchLog(plays == Plays::Full ? play_log::kMaxPlays : 0);
-    made.files.push_back(made.folder + "Tovi.ini");
+    std::string log = BenchLog(fill == Fill::Full ? play_log::kMaxPlays : 0);
+    made.ini = made.folder + "Tovi.ini";
     {
         // The first start names the groups and makes their folders; its end writes "Tovi.ini".
         Document first(services, made.folder + "tovi");
         Catalogue& doc = first.Catalogue();
-        for (int g = 0; g < kGroupCount; ++g) {
+        for (int g = 0; g < kGroupCount && fill != Fill::NoGames; ++g) {
             for (int s = 0; s < kSlotsPerGroup; ++s) {
                 char name[32];
                 std::snprintf(name, sizeof name, "%d-%02d", g + 1, s + 1);
@@ -103,7 +103,7 @@ BenchCatalogue WriteBenchCatalogue(const std::string& folder, Plays plays,
                 doc.Slot(g, s).RestoreEntry(SlotEntry{title, program, icon, 'R', 1});
                 std::string path = platform::JoinSafe(doc.GroupFolder(g), title, ".Log").value();
                 Write(path, log);
-                made.files.push_back(path);
+                made.logs.push_back(path);
             }
         }
         first.Settings().Save();

@@ -85,7 +85,10 @@ void Catalogue::LoadHistories(const std::function<bool()>& stopped) {
         for (GameSlot& slot : slots_[static_cast<std::size_t>(g)]) {
             if (!slot.IsRegistered()) continue;
             if (stopped && stopped()) return;
-            LoadHistory(g, slot, stopped);
+            slot.SetFolder(GroupFolder(g));
+            // Of each log the start-up reads only what it shows and checks; the plays are read
+            // when they are first asked for.
+            if (!slot.OpenHistory() && !(stopped && stopped())) MakeMissingLog(g, slot);
         }
     }
 }
@@ -100,10 +103,9 @@ void Catalogue::ReloadGroup(int g) {
         if (slot.IsRegistered()) LoadHistory(g, slot);
 }
 
-void Catalogue::LoadHistory(int g, GameSlot& slot, const std::function<bool()>& stopped) {
+void Catalogue::LoadHistory(int g, GameSlot& slot) {
     slot.SetFolder(GroupFolder(g));
-    // A start stopped during the messages touches no file.
-    if (!slot.LoadHistory() && !(stopped && stopped())) MakeMissingLog(g, slot);
+    if (!slot.LoadHistory()) MakeMissingLog(g, slot);
 }
 
 void Catalogue::MakeMissingLog(int g, GameSlot& slot) {

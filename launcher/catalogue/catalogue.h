@@ -50,9 +50,10 @@ public:
     int GroupNamed(const std::string& name, int except = -1) const;
     // False, after saying so, when a group other than `except` already bears the name.
     bool IsGroupNameFree(const std::string& name, int except = -1);
-    // Every registered game's history from its group's folder, as the catalogue is loaded; a
-    // missing log is made (LoadHistory below). Once `stopped` says so, nothing more is read or
-    // shown.
+    // Every registered game's history from its group's folder, as the catalogue is loaded: of
+    // each log what the start-up needs (GameSlot::OpenHistory), its plays once asked for; a
+    // missing log is made (LoadHistory below). Once `stopped` says so, nothing more is read,
+    // made or shown.
     void LoadHistories(const std::function<bool()>& stopped);
     void ClearGroup(int g);
     // The histories of group g's games, from the group's folder; missing logs are made.
@@ -71,9 +72,10 @@ public:
     // moved or created; the group then keeps its name and folder.
     bool RenameGroup(int g, const std::string& name);
 
-    // The icons of a group's slots, loaded the first time the group is shown, and again after
-    // its entries were read anew.
+    // The icons of a group's slots, loaded the first time the group is shown (or at idle before
+    // that), and again after its entries were read anew.
     void LoadGroupIcons(int g);
+    bool GroupIconsLoaded(int g) const { return iconsLoaded_[Index(g, kGroupCount)]; }
     void ForgetGroupIcons(int g) { iconsLoaded_[Index(g, kGroupCount)] = false; }
 
 private:
@@ -86,8 +88,8 @@ private:
     // catalogue or group file brought without its folders) is made empty after the load has
     // said it could not be read, with the group's folder, so the game's plays are kept from
     // now on and the next start is quiet; nothing more is said when they cannot be made, and
-    // nothing is made once `stopped` says so.
-    void LoadHistory(int g, GameSlot& slot, const std::function<bool()>& stopped = {});
+    // the start-up's is made the same way.
+    void LoadHistory(int g, GameSlot& slot);
     void MakeMissingLog(int g, GameSlot& slot);
 
     platform::Services* env_;

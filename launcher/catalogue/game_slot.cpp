@@ -21,6 +21,16 @@ std::optional<std::string> GameSlot::LogPathFor(const std::string& title) const 
     return platform::JoinSafe(folder_, title, ".Log");
 }
 
+int GameSlot::PlayCount() const {
+    ReadPlays();
+    return playCount_;
+}
+
+int GameSlot::Capacity() const {
+    ReadPlays();
+    return capacity_;
+}
+
 std::optional<std::string> GameSlot::DiscFilePathFor(const std::string& title) const {
     return platform::JoinSafe(folder_, title, disc_file::kSuffix);
 }
@@ -31,19 +41,25 @@ disc_file::Content GameSlot::DiscImage() const {
 }
 
 PlayTable::View GameSlot::Plays() const {
+    ReadPlays();
     return history_.First(static_cast<std::size_t>(std::max(playCount_, 0)));
 }
 
-bool GameSlot::LoadHistory() {
-    auto path = LogPath();
-    auto log = path ? env_->files.OpenWritable(*path) : nullptr;
-    play_log::LogContent content = log ? play_log::ReadLog(*log) : play_log::LogContent{};
-    if (content.count) {
+void GameSlot::TakeCount(const std::optional<int>& count) const {
+    if (count) {
         // A negative count is no count of plays; it would also size the table below zero.
-        playCount_ = std::max(*content.count, 0);
+        playCount_ = std::max(*count, 0);
     } else {
         Say(env_->prompter, kPlayCountFailed, entry_.title);
     }
+}
+
+bool GameSlot::LoadHistory() {
+    playsPending_ = false;
+    auto path = LogPath();
+    auto log = path ? env_->files.OpenWritable(*path) : nullptr;
+    play_log::LogContent content = log ? play_log::ReadLog(*log) : play_log::LogContent{};
+    TakeCount(content.count);
     AllocHistory();
     if (!content.bytes) {
         Say(env_->prompter, kHistoryLoadFailed, entry_.title);
@@ -51,11 +67,50 @@ bool GameSlot::LoadHistory() {
     }
     auto wanted = static_cast<std::size_t>(std::min(playCount_, capacity_));
     // Show only plays that are really in the log; the next one is numbered after them.
-    playCount_ = static_cast<int>(play_log::ParseRecords(*content.bytes, history_, wanted));
+    playCount_ = static_cast<int>(play_log::ParseRecords(content.bytes->View(), history_, wanted));
     return true;
 }
 
+bool GameSlot::OpenHistory() {
+    playsPending_ = false;
+    auto path = LogPath();
+    auto log = path ? env_->files.OpenWritable(*path) : nullptr;
+    openedCount_ = log ? play_log::CountFromTail(*log) : std::nullopt;
+    TakeCount(openedCount_);
+    AllocHistory();
+    if (!log) {
+        Say(env_->prompter, kHistoryLoadFailed, entry_.title);
+        return false;
+    }
+    playsPending_ = true;
+    return true;
+}
+
+void GameSlot::ReadPlays() const {
+    if (!playsPending_) return;
+    playsPending_ = false;
+    auto path = LogPath();
+    auto log = path ? env_->files.OpenWritable(*path) : nullptr;
+    play_log::LogContent content = log ? play_log::ReadLog(*log) : play_log::LogContent{};
+    if (!log || content.count != openedCount_) {
+        // Changed since the start-up: counted as the load counts it now.
+        TakeCount(content.count);
+        if (capacity_ != playCount_ + kHistoryHeadroom) MakeTable();
+    }
+    if (!content.bytes) {
+        Say(env_->prompter, kHistoryLoadFailed, entry_.title);
+        return;
+    }
+    auto wanted = static_cast<std::size_t>(std::min(playCount_, capacity_));
+    playCount_ = static_cast<int>(play_log::ParseRecords(content.bytes->View(), history_, wanted));
+}
+
 bool GameSlot::AllocHistory() {
+    ReadPlays();
+    return MakeTable();
+}
+
+bool GameSlot::MakeTable() const {
     if (!IsRegistered()) return false;
     try {
         PlayTable table(static_cast<std::size_t>(playCount_) + kHistoryHeadroom);
@@ -85,6 +140,7 @@ AppendResult GameSlot::EndPlay() {
 
 AppendResult GameSlot::RecordPlay(const DateTimeStamp& start, const DateTimeStamp& end,
                                   const TimeSpanHms& duration) {
+    ReadPlays();
     if (playCount_ < 0 || playCount_ >= capacity_) return AppendResult::NotRecordable;
     auto n = static_cast<std::size_t>(playCount_);
     PlayRecord record{start, end, duration,
@@ -125,6 +181,7 @@ platform::IconHandle GameSlot::LoadIcon() {
 }
 
 void GameSlot::ForgetHistory() {
+    playsPending_ = false;
     PlayTable().swap(history_);
     playCount_ = 0;
     capacity_ = 0;
@@ -141,6 +198,7 @@ void GameSlot::Clear() {
 
 GameSlot& GameSlot::CopyFrom(const GameSlot& other) {
     if (&other == this) return *this;
+    other.ReadPlays();
     Clear();
     entry_ = other.entry_;
     icon_ = other.icon_;

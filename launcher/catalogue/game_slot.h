@@ -52,11 +52,13 @@ public:
     // The folder of the group that holds the slot, in the file system's form.
     const std::string& Folder() const { return folder_; }
 
-    int PlayCount() const { return playCount_; }
-    int Capacity() const { return capacity_; }
+    // The plays' count, the table's room and the plays themselves. The first of these asked for
+    // after OpenHistory reads the plays from the log (see there).
+    int PlayCount() const;
+    int Capacity() const;
     // The recorded plays, oldest first.
     PlayTable::View Plays() const;
-    bool HasRoomForPlay() const { return playCount_ < capacity_; }
+    bool HasRoomForPlay() const { return PlayCount() < Capacity(); }
 
     // Takes the entry as the settings file or a group file holds it; the icon is loaded when
     // the group is shown.
@@ -72,6 +74,14 @@ public:
     // when the log cannot be read or held in memory (the user is told, and the slot keeps its
     // count with an empty table).
     bool LoadHistory();
+    // The start-up's part of LoadHistory: the log opened, its count read from its last four
+    // bytes and the table made, with what LoadHistory says of a log that cannot be opened or
+    // counted or a table that cannot be had. The records themselves, which the start-up
+    // neither shows nor checks, are read the first time the plays are asked for (the count
+    // they give, the plays, a play begun or recorded, the slot copied), from the log as it is
+    // then: a log changed since is counted anew, and what LoadHistory would say of it is said
+    // then. False, with nothing left to read, when the log cannot be opened.
+    bool OpenHistory();
     // A table with room for the plays counted and kHistoryHeadroom more; false for an empty
     // slot or when memory is short (said to the user).
     bool AllocHistory();
@@ -128,15 +138,26 @@ public:
 private:
     AppendResult AppendRecord(const PlayRecord& record);
     void ForgetHistory();
+    // The count a log's last four bytes gave, or the failure said.
+    void TakeCount(const std::optional<int>& count) const;
+    // What OpenHistory left to read, read now; nothing when nothing is left. The accessors
+    // call it too: the plays are part of what the slot holds, only read late.
+    void ReadPlays() const;
+    // AllocHistory's table, made without reading first.
+    bool MakeTable() const;
 
     platform::Services* env_;
     SlotEntry entry_;
     platform::IconHandle icon_;
     std::string folder_;
     // Entries 0 .. playCount_ - 1 are the recorded plays; the table's size is the capacity.
-    PlayTable history_;
-    int playCount_ = 0;
-    int capacity_ = 0;
+    // Mutable because the first accessor to ask, const or not, reads what OpenHistory left.
+    mutable PlayTable history_;
+    mutable int playCount_ = 0;
+    mutable int capacity_ = 0;
+    // OpenHistory has left the records to read; the count the log's last four bytes gave then.
+    mutable bool playsPending_ = false;
+    std::optional<int> openedCount_;
     PlayStart playStart_;  // of the play begun and not yet ended
 };
 

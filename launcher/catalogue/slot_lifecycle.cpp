@@ -91,6 +91,8 @@ bool GameSlot::SetDiscImage(const std::optional<std::string>& imagePath) {
 }
 
 bool GameSlot::RenameLog(const std::string& newTitle) {
+    // The plays are read from the log under its old name, before it is moved or replaced.
+    ReadPlays();
     std::string title = Fit(newTitle, kTitleField);
     auto oldPath = LogPath();
     auto newPath = LogPathFor(title);
@@ -122,7 +124,7 @@ bool GameSlot::RenameLog(const std::string& newTitle) {
 }
 
 bool GameSlot::InitHistory() {
-    if (!IsRegistered() || playCount_ == 0) return false;
+    if (!IsRegistered() || PlayCount() == 0) return false;
     if (!env_->prompter.AskDefaultNo(platform::Cp932Sub(kInitQuestion, entry_.title))) return false;
     auto path = LogPath();
     if (!path || !env_->files.CreateEmpty(*path)) {

@@ -47,7 +47,7 @@ std::optional<int> CountFromTail(const platform::ByteSource& log);
 // file. Either is nullopt when it cannot be read or memory for it cannot be had.
 struct LogContent {
     std::optional<int> count;
-    std::optional<std::string> bytes;
+    std::optional<platform::ByteBuffer> bytes;
 };
 LogContent ReadLog(const platform::ByteSource& log);
 

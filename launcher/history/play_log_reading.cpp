@@ -76,12 +76,13 @@ LogContent ReadLog(const platform::ByteSource& log) {
     LogContent content;
     std::uint64_t size = log.Size();
     try {
-        content.bytes = log.Read(0, static_cast<std::size_t>(std::min(size, kMostBytes)));
+        content.bytes = log.ReadBuffer(0, static_cast<std::size_t>(std::min(size, kMostBytes)));
     } catch (const std::bad_alloc&) {
         content.bytes.reset();
     }
-    content.count = content.bytes && content.bytes->size() == size ? CountFromTail(*content.bytes)
-                                                                   : CountFromTail(log);
+    content.count = content.bytes && content.bytes->Size() == size
+                        ? CountFromTail(content.bytes->View())
+                        : CountFromTail(log);
     return content;
 }
 

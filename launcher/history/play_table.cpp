@@ -1,5 +1,6 @@
 #include "play_table.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -97,6 +98,7 @@ std::uint32_t LowHalves(const char* p) {
 }  // namespace
 
 PlayRecord PlayTable::operator[](std::size_t i) const {
+    if (i >= set_) return PlayRecord{};
     const std::uint32_t* word = digits_[i].word;
     if ((word[0] & kMarkMask) == kWholeMark) return whole_[word[1]];
     return PlayRecord{StampAt(word, 0), StampAt(word, kEnd), SpanAt(word, kDuration),
@@ -104,20 +106,30 @@ PlayRecord PlayTable::operator[](std::size_t i) const {
 }
 
 PlayTable PlayTable::CopyFirst(std::size_t n) const {
-    PlayTable copy;
-    copy.digits_.assign(digits_.begin(), digits_.begin() + static_cast<std::ptrdiff_t>(n));
+    PlayTable copy(n);
+    copy.set_ = std::min(n, set_);
+    std::copy(digits_.get(), digits_.get() + copy.set_, copy.digits_.get());
     copy.whole_ = whole_;
     return copy;
 }
 
+bool PlayTable::MakeSettable(std::size_t i) {
+    if (i < set_) return true;
+    for (; set_ < i; ++set_) digits_[set_] = Digits{};
+    set_ = i + 1;
+    return false;
+}
+
 void PlayTable::SetFromText(std::size_t i, const char* text) {
+    MakeSettable(i);
     std::uint32_t* word = digits_[i].word;
     for (std::size_t w = 0; w < kTextBytes / 8; ++w) word[w] = LowHalves(text + 8 * w);
 }
 
 void PlayTable::Set(std::size_t i, const PlayRecord& r) {
+    bool wasSet = MakeSettable(i);
     std::uint32_t* word = digits_[i].word;
-    bool wasWhole = (word[0] & kMarkMask) == kWholeMark;
+    bool wasWhole = wasSet && (word[0] & kMarkMask) == kWholeMark;
     if (StampFits(r.start) && StampFits(r.end) && SpanFits(r.duration) &&
         SpanFits(r.runningTotal)) {
         digits_[i] = Digits{};

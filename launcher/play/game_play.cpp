@@ -55,8 +55,10 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     files.ChangeDirectory(folder);
     // Stamped after the CD prompt: the time spent there is no part of the play.
     PlayStart start = slot.BeginPlay();
-    // The journal is written before the game starts and flushed once it runs, so its flush
-    // adds nothing to the time the game takes to start.
+    // The journal names the play and its keeper before the game starts, so a launcher that
+    // dies from then on leaves a play its next start records. It is flushed once the game
+    // runs: a launcher's death loses nothing the system holds for the file, only a power cut in
+    // the first milliseconds of the play could, and the game's start does not wait for the disk.
     PlayJournal journal;
     journal.group = site.group;
     journal.slot = site.slot;
@@ -65,13 +67,18 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     journal.start = start.calendar;
     journal.steadyStart = start.steadyNanoseconds;
     journal.waitsForGame = slot.IsAuto();
-    // Made anew for each play: whatever has the journal's name goes first, and the journal is
-    // created as a new file, so nothing another name leads to is ever written.
-    files.Remove(journalPath_, nullptr);
-    bool journaled = files.CreateNew(journalPath_, FormatJournalHead(journal));
+    bool journaled = false;
     platform::StartOptions options;
     options.environment = resolution.environment;
-    if (journaled) options.notePath = journalPath_;
+    options.notePath = journalPath_;
+    options.keeperKnown = [&](const platform::ProcessIdentity& keeper) {
+        // Made anew for each play: whatever has the journal's name goes first, and the journal
+        // is created as a new file, so nothing another name leads to is ever written.
+        files.Remove(journalPath_, nullptr);
+        journaled =
+            files.CreateNew(journalPath_, FormatJournalHead(journal) + FormatJournalKeeper(keeper));
+        return journaled;
+    };
     int failure = 0;
     options.failure = &failure;
     process_ = services_.processes.Start(*command, options);
@@ -84,10 +91,9 @@ bool GamePlay::StartPlay(GameSlot& slot, const PlaySite& site) {
     if (disc) disc->PlayedBy(process_->Identity());
     disc_ = std::move(disc);
     if (journaled) {
-        std::string processes = FormatJournalKeeper(process_->Identity());
-        if (process_->ProgramIdentity().pid > 0)
-            processes += FormatJournalGame(process_->ProgramIdentity());
-        files.Append(journalPath_, processes);
+        // Appended and flushed, the game's identity or none.
+        const platform::ProcessIdentity& game = process_->ProgramIdentity();
+        files.Append(journalPath_, game.pid > 0 ? FormatJournalGame(game) : std::string());
     }
     gameFolder_ = folder;
     slot_ = &slot;
@@ -136,6 +142,10 @@ int GamePlay::FinishPlay() {
     }
     services_.env.files.ChangeDirectory(folderAfter);
     return slot.PlayCount();
+}
+
+void GamePlay::StartKeeperAhead() {
+    if (!InProgress()) services_.processes.StartKeeperAhead();
 }
 
 void GamePlay::HoldUntilEnded(std::unique_ptr<platform::GameProcess> play,

@@ -42,6 +42,10 @@ public:
     // of them ends (the user ended the play while its game goes on). The slot's new play count.
     int FinishPlay();
 
+    // Readies the start of the next play while the launcher is idle (its keeper is started
+    // ahead), so that the play's start is quick; nothing during a play.
+    void StartKeeperAhead();
+
     // What the journal of the last run asked for.
     enum class LastPlay {
         None,     // no play was left: nothing to do, or what was left is recorded or told

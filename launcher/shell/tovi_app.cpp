@@ -6,7 +6,6 @@
 
 #include "launcher/catalogue/document.h"
 #include "launcher/catalogue/say.h"
-#include "launcher/res/app_icon.h"
 #include "launcher/view/launcher_window.h"
 #include "platform/core/paths.h"
 #include "platform/core/safe_save.h"
@@ -29,7 +28,8 @@ int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 ToviApp::ToviApp(platform::Services& env, std::string executablePath, PlayServices* play,
                  DialogServices* dialogs, std::string runtimeFolder)
     : env_(env),
-      prompter_(env.prompter),
+      shown_(env.prompter, icon_),
+      prompter_(shown_),
       docEnv_{env.files, prompter_, env.icons, env.clock},
       exePath_(std::move(executablePath)),
       play_(play),
@@ -52,13 +52,13 @@ bool ToviApp::TakeLock() {
         case platform::FolderLock::Result::Unneeded:
             return true;
         case platform::FolderLock::Result::Taken:
-            Say(env_.prompter, kAlreadyRunning);
+            Say(shown_, kAlreadyRunning);
             // The user meant the launcher already running: it comes to the front. The updater,
             // which holds the folder while it works, has nothing to raise and listens for nothing.
             if (!runtimeFolder_.empty()) platform::AskToRaise(runtimeFolder_, folder);
             return false;
         case platform::FolderLock::Result::Unusable:
-            Say(env_.prompter, kLockUnusable);
+            Say(shown_, kLockUnusable);
             return false;
     }
     return false;
@@ -89,7 +89,6 @@ void ToviApp::ComeToFront() {
 bool ToviApp::Start() {
     outerLevel_ = LoopLevel();
     if (!TakeLock() || startUpEnded_) return false;
-    QGuiApplication::setWindowIcon(res::AppIcon());
     // The desktop matches the window to its menu entry (tovi.desktop) and shows the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tovi"));
     // The document first: its messages about the settings file come before any window.
@@ -104,6 +103,7 @@ bool ToviApp::Start() {
     window_ = std::make_unique<LauncherWindow>(*document_, play_, dialogs_);
     connect(window_.get(), &LauncherWindow::closed, this, &ToviApp::OnWindowClosed,
             Qt::QueuedConnection);
+    connect(window_.get(), &LauncherWindow::firstShown, this, [this] { icon_.Set(); });
     // The caption is set before the window shows, so it never reads otherwise.
     window_->setWindowTitle(QString::fromUtf8(kCaption));
     window_->show();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app_icon_later.h"
 #include "modal_windows.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/services.h"
@@ -55,6 +56,8 @@ private:
     void EndRun();
 
     platform::Services& env_;
+    AppIconLater icon_;
+    IconBeforeMessages shown_;  // every message of the launcher's, the icon set first
     QuietPrompter prompter_;
     platform::Services docEnv_;  // the document's: its messages go quiet once the session ends
     std::string exePath_;

@@ -15,6 +15,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The glyphs of `font`, looked up the first time it is asked for; false when it lacks any.
+    bool Prepare(const QFont& font) const;
 
 private:
     static constexpr char kFirst = ' ';
@@ -25,8 +27,6 @@ private:
         std::array<quint32, kLast - kFirst + 1> index{};
         std::array<qreal, kLast - kFirst + 1> advance{};
     };
-    // The glyphs of `font`, looked up the first time it is asked for; false when it lacks any.
-    bool Prepare(const QFont& font) const;
     // The text's width in glyphs of the font; false when it holds another character.
     bool Measure(const QString& text, qreal& width) const;
 

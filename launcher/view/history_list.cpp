@@ -8,10 +8,10 @@
 namespace tovi {
 
 HistoryList::HistoryList(QWidget* form, const QPoint& at)
-    : QTreeView(form), model_(new HistoryModel(this)) {
+    : QTreeView(form), model_(new HistoryModel(this)), delegate_(new HistoryDelegate(this)) {
     setObjectName(QStringLiteral("historyList"));
     setModel(model_);
-    setItemDelegate(new HistoryDelegate(this));
+    setItemDelegate(delegate_);
     setGeometry(at.x(), at.y(), kWidth, kHeight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRootIsDecorated(false);
@@ -26,5 +26,12 @@ HistoryList::HistoryList(QWidget* form, const QPoint& at)
 }
 
 void HistoryList::SetPlays(PlayTable::View plays) { model_->SetPlays(plays); }
+
+void HistoryList::PrepareGlyphs() {
+    // The rows' font, as the view hands it to the delegate.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    delegate_->Prepare(option.font);
+}
 
 }  // namespace tovi

@@ -9,6 +9,7 @@
 
 namespace tovi {
 
+class HistoryDelegate;
 class HistoryModel;
 
 class HistoryList : public QTreeView {
@@ -20,9 +21,12 @@ public:
     HistoryList(QWidget* form, const QPoint& at);
     // The rows become these plays, the first at the top.
     void SetPlays(PlayTable::View plays);
+    // Looks up the glyphs its rows are painted with, which the first row painted would do.
+    void PrepareGlyphs();
 
 private:
     HistoryModel* model_;
+    HistoryDelegate* delegate_;
 };
 
 }  // namespace tovi

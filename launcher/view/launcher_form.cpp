@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "form_colours.h"
 #include "game_button.h"
@@ -214,6 +215,18 @@ void LauncherForm::ShowPlays() {
         figures_[i]->setText(Latin1(FigureText(game, static_cast<Figure>(i))));
     // The rows follow the play count alone; their texts are made as they are shown.
     history_->SetPlays(game.Plays());
+}
+
+void LauncherForm::PrepareHistory() { history_->PrepareGlyphs(); }
+
+void LauncherForm::PrepareGroupIcons() {
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (catalogue_.GroupIconsLoaded(g)) continue;
+        catalogue_.LoadGroupIcons(g);
+        // One group a turn: a click meanwhile waits for one group's icons at most.
+        QTimer::singleShot(0, this, &LauncherForm::PrepareGroupIcons);
+        return;
+    }
 }
 
 void LauncherForm::ShowGroupName(int g) {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialog_services.h"
@@ -210,6 +211,26 @@ void LauncherWindow::FitAfterPlay() {
     FitToForm(Fit::Exactly);
     FitToForm(Fit::ShrinkOnly);
     FitToForm(Fit::Exactly);
+}
+
+bool LauncherWindow::event(QEvent* event) {
+    // The first paint comes once the window is mapped and exposed; what follows it waits until
+    // the picture is on its way to the screen and the events before have been handled.
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, &LauncherWindow::OnFirstShown);
+    }
+    return QMainWindow::event(event);
+}
+
+void LauncherWindow::OnFirstShown() {
+    // The history list's glyphs, so the first game chosen shows its plays at once, the keeper
+    // of the first play, and then the other groups' icons, so a group's first showing is as
+    // quick as the next.
+    form_->PrepareHistory();
+    play_->StartKeeperAhead();
+    emit firstShown();
+    form_->PrepareGroupIcons();
 }
 
 bool LauncherWindow::CloseAtSessionEnd() {

@@ -57,8 +57,11 @@ public:
 signals:
     // The frame has been closed and the launcher is ending.
     void closed();
+    // The window has been painted on the screen for the first time, and the launcher is idle.
+    void firstShown();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -69,6 +72,8 @@ private:
     void FollowWithCharts();
     void FitAfterPlay();
     int EdgeWidth() const;
+    // What the first look at the window does not need, done once it is on the screen.
+    void OnFirstShown();
 
     Document& document_;
     std::unique_ptr<GamePlay> game_;
@@ -82,6 +87,7 @@ private:
     CataloguePlayedGames playedGames_;
     // The play-time window, made when first opened; none without dialog services.
     std::unique_ptr<PlayChartsOnDemand> charts_;
+    bool painted_ = false;  // the window has been painted once
     bool sessionEnding_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "play_commands.h"
 
+#include <QTimer>
+
 #include "launcher/catalogue/document.h"
 #include "launcher/catalogue/say.h"
 #include "launcher/play/game_play.h"
@@ -29,7 +31,10 @@ void PlayCommands::Play() {
     catalogue.EnterProgramFolder();
     GameSlot& slot = form_.ChosenGame();
     if (slot.ProgramPath().empty() || !game_) return;
-    if (!game_->StartPlay(slot, PlaySite{form_.ChosenGroup(), form_.ChosenSlot()})) return;
+    if (!game_->StartPlay(slot, PlaySite{form_.ChosenGroup(), form_.ChosenSlot()})) {
+        StartKeeperAhead();
+        return;
+    }
     Hold();
     if (slot.IsAuto())
         WaitForTheGame();
@@ -54,6 +59,12 @@ void PlayCommands::TakeUpLastPlay() {
         LetTheUserEndThePlay();
 }
 
+void PlayCommands::StartKeeperAhead() {
+    if (!game_) return;
+    GamePlay* game = game_;
+    QTimer::singleShot(0, this, [game] { game->StartKeeperAhead(); });
+}
+
 void PlayCommands::Hold() { form_.HoldChoice(true); }
 
 // Released just before the play is recorded: what the recording says (a log that cannot be
@@ -70,6 +81,7 @@ void PlayCommands::WaitForTheGame() {
     game_->FinishPlay();
     form_.ShowPlaying(false);
     form_.ShowPlays();
+    StartKeeperAhead();
     emit ended();
 }
 
@@ -88,6 +100,7 @@ void PlayCommands::LetTheUserEndThePlay() {
     game_->FinishPlay();
     form_.ShowPlaying(false);
     form_.ShowPlays();
+    StartKeeperAhead();
     emit ended();
 }
 

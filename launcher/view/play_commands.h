@@ -25,6 +25,10 @@ public:
     // its game still runs, taken up with its group and slot shown as in a play started here.
     void TakeUpLastPlay();
 
+    // The next play's start readied once the launcher is idle (its keeper started ahead): once
+    // the window shows, and again after each play and each start that failed.
+    void StartKeeperAhead();
+
     // From a successful start of a game until its play is recorded, in either mode.
     bool InProgress() const;
     // An Auto-mode play waits for its game: the window stays live meanwhile.

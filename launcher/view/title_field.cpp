@@ -64,7 +64,22 @@ void TitleField::Fit() {
     QFontMetrics metrics = fontMetrics();
     int room = contents.width() - 2 * 2 - 1 - std::max(0, -metrics.minLeftBearing()) -
                std::max(0, -metrics.minRightBearing());
-    QString shown = metrics.elidedText(title_, Qt::ElideRight, std::max(room, 0));
+    room = std::max(room, 0);
+    if (room != fittedRoom_ || font() != fittedFont_) {
+        fittings_.clear();
+        fittedRoom_ = room;
+        fittedFont_ = font();
+    }
+    auto fitted = std::find_if(fittings_.begin(), fittings_.end(),
+                               [this](const Fitting& f) { return f.title == title_; });
+    QString shown;
+    if (fitted != fittings_.end()) {
+        shown = fitted->shown;
+    } else {
+        shown = metrics.elidedText(title_, Qt::ElideRight, room);
+        if (fittings_.size() == kMostFittings) fittings_.erase(fittings_.begin());
+        fittings_.push_back({title_, shown});
+    }
     if (text() != shown) setText(shown);
     // The beginning shows even where a line edit would scroll to the cursor at the end.
     setCursorPosition(0);

@@ -4,8 +4,10 @@
 // title too long for the field shows its beginning cut with "…", and the whole title as the
 // field's tip; a title that fits has no tip.
 
+#include <QFont>
 #include <QLineEdit>
 #include <array>
+#include <vector>
 
 #include "form_colours.h"
 
@@ -34,9 +36,20 @@ private:
     // The title as it fits the field's text area in the field's font.
     void Fit();
 
+    // How the titles fitted lately were shown, for the room and font they were fitted to: a
+    // group shown again fits its titles without measuring them again.
+    struct Fitting {
+        QString title;
+        QString shown;
+    };
+    static constexpr std::size_t kMostFittings = 16;
+
     Style style_ = Style::Normal;
     std::array<TitleLook, 3> looks_;
     QString title_;
+    std::vector<Fitting> fittings_;
+    int fittedRoom_ = -1;
+    QFont fittedFont_;
 };
 
 }  // namespace tovi

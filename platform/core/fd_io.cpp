@@ -6,7 +6,7 @@
 
 namespace tovi::platform {
 
-UniqueFd OpenRegular(const std::string& path, int access, Links links) {
+UniqueFd OpenRegular(const std::string& path, int access, Links links, struct stat* status) {
     if (path.empty()) return UniqueFd();
     // Looked at first, so a device is never even opened; checked again on the descriptor in
     // case the path was swapped meanwhile.
@@ -18,7 +18,10 @@ UniqueFd OpenRegular(const std::string& path, int access, Links links) {
     UniqueFd fd(::open(path.c_str(), flags));
     if (!fd.IsOpen() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return UniqueFd();
     // A regular file ignores O_NONBLOCK; it is dropped all the same so the descriptor is plain.
-    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    // `access` is one of the three access modes, so O_NONBLOCK is the only status flag set, and
+    // clearing them all clears just that one.
+    ::fcntl(fd.Get(), F_SETFL, 0);
+    if (status) *status = st;
     return fd;
 }
 

@@ -3,6 +3,8 @@
 // written to regular files: a path is checked before it is opened and opened without blocking,
 // so a FIFO or a device named where a file belongs never holds the launcher.
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,10 @@ namespace tovi::platform {
 enum class Links { Follow, Refuse };
 
 // An existing regular file opened with `access` (O_RDONLY, O_WRONLY or O_RDWR); closed when
-// the path names anything else, is missing, or is a link that `links` refuses.
-UniqueFd OpenRegular(const std::string& path, int access, Links links);
+// the path names anything else, is missing, or is a link that `links` refuses. `status`, when
+// given, receives what fstat told of the open file, so the caller need not ask again.
+UniqueFd OpenRegular(const std::string& path, int access, Links links,
+                     struct stat* status = nullptr);
 
 // Writes every byte, resuming after interruptions; false on any failure.
 bool WriteAll(int fd, std::string_view bytes);

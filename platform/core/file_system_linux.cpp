@@ -20,12 +20,14 @@ namespace {
 // even to root, as a read-only attribute is to an administrator.
 bool HasWriteBit(const struct stat& st) { return (st.st_mode & 0222) != 0; }
 
-// An existing regular file; for writing only when it has a write bit.
-UniqueFd OpenExisting(const std::string& path, int access, Links links) {
-    UniqueFd fd = OpenRegular(path, access, links);
+// An existing regular file; for writing only when it has a write bit. `status` as OpenRegular
+// gives it.
+UniqueFd OpenExisting(const std::string& path, int access, Links links,
+                      struct stat* status = nullptr) {
     struct stat st {};
-    if (fd.IsOpen() && access != O_RDONLY && (::fstat(fd.Get(), &st) != 0 || !HasWriteBit(st)))
-        fd.Reset();
+    UniqueFd fd = OpenRegular(path, access, links, &st);
+    if (fd.IsOpen() && access != O_RDONLY && !HasWriteBit(st)) fd.Reset();
+    if (status) *status = st;
     return fd;
 }
 
@@ -138,9 +140,10 @@ std::optional<std::string> LinuxFileSystem::ReadNoFollow(const std::string& path
 }
 
 std::unique_ptr<ByteSource> LinuxFileSystem::OpenWritable(const std::string& path) {
-    UniqueFd fd = OpenExisting(path, O_RDWR, Links::Refuse);
+    struct stat st {};
+    UniqueFd fd = OpenExisting(path, O_RDWR, Links::Refuse, &st);
     if (!fd.IsOpen()) return nullptr;
-    auto bytes = std::make_unique<FileBytes>(std::move(fd));
+    auto bytes = std::make_unique<FileBytes>(std::move(fd), st);
     return bytes->IsOpen() ? std::move(bytes) : nullptr;
 }
 

@@ -1,22 +1,22 @@
 #pragma once
-// How the launcher and the keeper speak. The launcher starts the keeper as
-//   tovi-keeper <note path> <game folder> <game program> [<game argument>...]
-// with the game's environment as its own, and a socket as descriptor 3. The keeper starts the
-// game as its own child, answers on the socket with one report and stays the game's parent
-// until every process of the play has ended; then it notes the end and ends itself, so the
-// launcher, whose child it stays, knows the play's end by the keeper's. Should the game's
-// process end while other processes of the play still run, the keeper sends the one byte
-// kGoesOn. Paths are in the file system's form; the note path is absolute, or empty for no
-// note.
+// How the launcher and the keeper speak. The launcher starts the keeper ahead of a play, as
+//   tovi-keeper
+// with no argument, a socket as descriptor 3, in a session of its own and working in "/". The
+// keeper waits on the socket for one request (keeper_common/keeper_request.h): the note path,
+// the game's folder, its program and arguments and its environment. Should the socket end
+// before a whole request has come (the launcher has ended, or let the keeper go), the keeper
+// ends at once and has started nothing. Otherwise it starts the game as its own child, answers
+// with one report and stays the game's parent until every process of the play has ended; then
+// it notes the end and ends itself, so the launcher, whose child it stays, knows the play's end
+// by the keeper's. Should the game's process end while other processes of the play still run,
+// the keeper sends the one byte kGoesOn. Paths are in the file system's form and absolute; the
+// note path is empty for no note.
 
 #include <cstdint>
 
 namespace tovi::platform::keeper {
 
-inline constexpr int kReportDescriptor = 3;
-inline constexpr int kNoteArgument = 1;
-inline constexpr int kFolderArgument = 2;
-inline constexpr int kProgramArgument = 3;  // the game's own argument list starts here
+inline constexpr int kRequestDescriptor = 3;
 inline constexpr char kGoesOn = '+';
 
 struct Report {

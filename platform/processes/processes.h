@@ -51,6 +51,10 @@ struct StartOptions {
     // The file the play's end is appended to (see keeper_note.h), even after the launcher is
     // gone; empty for none. A relative path is taken from the current folder.
     std::string notePath;
+    // Called with the keeper's identity once the keeper that will start the game is known, and
+    // before the game is started, so that whatever must outlive the launcher (the journal) can
+    // name it first; false: the note file is not named to it after all. None: not called.
+    std::function<bool(const ProcessIdentity& keeper)> keeperKnown;
     // Where a start that fails leaves the system's error number, for the user to be told why;
     // 0 when no reason is known. None: not asked.
     int* failure = nullptr;
@@ -59,6 +63,10 @@ struct StartOptions {
 class Processes {
 public:
     virtual ~Processes() = default;
+    // Starts the keeper of the next start now, unless one waits already, so that the start
+    // only hands it its request; called when the launcher is idle. Nothing is said when none
+    // can be started: the start then tries again, and fails with its reason.
+    virtual void StartKeeperAhead() {}
     // Starts the program in its folder with the launcher's environment and no descriptors but
     // the standard three; null when it cannot be started.
     std::unique_ptr<GameProcess> Start(const CommandLine& command) {
@@ -102,13 +110,18 @@ public:
     virtual void LetGo(std::unique_ptr<GameProcess> play, std::function<void()> ended) = 0;
 };
 
+class WaitingKeeper;
+
 class LinuxProcesses final : public Processes {
 public:
     // With the keeper "tovi-keeper" beside the running program.
     LinuxProcesses();
     // With the keeper at `keeperPath` (file system form).
     explicit LinuxProcesses(std::string keeperPath);
+    // A keeper started ahead and never asked for a game ends, and is reaped.
+    ~LinuxProcesses() override;
 
+    void StartKeeperAhead() override;
     using Processes::Start;
     std::unique_ptr<GameProcess> Start(const CommandLine& command,
                                        const StartOptions& options) override;
@@ -121,9 +134,13 @@ public:
 private:
     // A pidfd of the process while its identity holds; -1 when it does not run.
     int OpenRunning(const ProcessIdentity& identity);
+    // The keeper started ahead while it still waits, else one started now; null when none can
+    // be started (*error: why).
+    std::unique_ptr<WaitingKeeper> TakeKeeper(int& error);
 
     std::string keeper_;
     std::string bootId_;  // read once: it cannot change while the launcher runs
+    std::unique_ptr<WaitingKeeper> ahead_;
 };
 
 // Blocks in poll() on the play alone: for tools and tests without a window. A play let go is

@@ -8,7 +8,6 @@
 #include "keeper_start_linux.h"
 #include "platform/core/paths.h"
 #include "platform/core/program_path.h"
-#include "platform/keeper/keeper_protocol.h"
 #include "platform/keeper_common/process_stat_linux.h"
 #include "processes.h"
 
@@ -51,6 +50,14 @@ std::optional<std::vector<std::string>> GameEnvironment(
     return entries;
 }
 
+// A path taken from the current folder made whole: the keeper works from "/".
+std::optional<std::string> Absolute(const std::string& path) {
+    if (path.empty() || path.front() == '/') return path;
+    std::string here = CurrentFolder();
+    if (here.empty()) return std::nullopt;
+    return here + "/" + path;
+}
+
 }  // namespace
 
 LinuxProcesses::LinuxProcesses() : LinuxProcesses(FolderPart(ExecutablePath()) + "/tovi-keeper") {}
@@ -58,42 +65,49 @@ LinuxProcesses::LinuxProcesses() : LinuxProcesses(FolderPart(ExecutablePath()) +
 LinuxProcesses::LinuxProcesses(std::string keeperPath)
     : keeper_(std::move(keeperPath)), bootId_(ReadBootId()) {}
 
+LinuxProcesses::~LinuxProcesses() = default;
+
+void LinuxProcesses::StartKeeperAhead() {
+    if (ahead_ && ahead_->Waits()) return;
+    int error = 0;
+    ahead_ = WaitingKeeper::Start(keeper_, error);
+}
+
+std::unique_ptr<WaitingKeeper> LinuxProcesses::TakeKeeper(int& error) {
+    error = 0;
+    // One that has ended meanwhile (killed) is reaped as it goes.
+    std::unique_ptr<WaitingKeeper> keeper = std::move(ahead_);
+    if (keeper && keeper->Waits()) return keeper;
+    keeper.reset();
+    return WaitingKeeper::Start(keeper_, error);
+}
+
 std::unique_ptr<GameProcess> LinuxProcesses::Start(const CommandLine& command,
                                                    const StartOptions& options) {
     if (command.program.empty() || command.folder.empty()) return nullptr;
-    std::string note = options.notePath;
-    if (!note.empty() && note.front() != '/') {
-        // The keeper works from "/": it is handed the note's full path.
-        std::string here = CurrentFolder();
-        if (here.empty()) return nullptr;
-        note = here + "/" + note;
-    }
-    std::vector<std::string> arguments(keeper::kProgramArgument - 1);
-    arguments[keeper::kNoteArgument - 1] = note;
-    arguments[keeper::kFolderArgument - 1] = command.folder;
-    arguments.push_back(command.program);
-    arguments.insert(arguments.end(), command.arguments.begin(), command.arguments.end());
+    KeeperRequest request;
+    auto note = Absolute(options.notePath);
+    auto folder = Absolute(command.folder);
+    auto environment = GameEnvironment(options.environment);
+    if (!note || !folder || !environment) return nullptr;
+    request.notePath = std::move(*note);
+    request.folder = std::move(*folder);
+    request.arguments.push_back(command.program);
+    request.arguments.insert(request.arguments.end(), command.arguments.begin(),
+                             command.arguments.end());
+    request.environment = std::move(*environment);
 
-    const std::vector<EnvironmentVariable>& variables = options.environment;
-    std::optional<KeptGame> kept;
     int error = 0;
-    if (variables.empty()) {
-        kept = StartThroughKeeper(keeper_, arguments, environ, error);
-    } else {
-        auto entries = GameEnvironment(variables);
-        if (!entries) return nullptr;
-        std::vector<char*> envp;
-        for (auto& e : *entries) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        kept = StartThroughKeeper(keeper_, arguments, envp.data(), error);
+    std::unique_ptr<WaitingKeeper> keeper = TakeKeeper(error);
+    std::optional<KeptGame> kept;
+    if (keeper) {
+        ProcessIdentity identity{keeper->Pid(), keeper->StartTicks(), bootId_};
+        if (options.keeperKnown && !options.keeperKnown(identity)) request.notePath.clear();
+        kept = keeper->StartGame(request, error);
     }
     if (!kept) {
         if (options.failure) *options.failure = error;
         return nullptr;
-    }
-    if (kept->keeperStartTicks == 0) {
-        // The keeper could not read its own start: the launcher's look at its child will do.
-        if (auto stat = ReadProcessStat(kept->keeperPid)) kept->keeperStartTicks = stat->startTicks;
     }
     ProcessIdentity program{kept->gamePid, kept->gameStartTicks, bootId_};
     if (kept->gameStartTicks == 0) program = ProcessIdentity{};

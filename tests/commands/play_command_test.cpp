@@ -10,6 +10,8 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "launcher/view/title_field.h"
 #include "tests/support/window/command_harness.h"
@@ -104,6 +106,40 @@ INSTANTIATE_TEST_SUITE_P(Modes, FailedStart, ::testing::Values(PlayMode::Auto, P
                          [](const auto& test) {
                              return test.param == PlayMode::Auto ? "Auto" : "Manual";
                          });
+
+// The launcher's children that are keepers.
+std::vector<pid_t> Keepers() {
+    std::vector<pid_t> keepers;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (pid_t pid; children >> pid;) {
+            std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+            std::string name;
+            if (std::getline(comm, name) && name == "tovi-keeper") keepers.push_back(pid);
+        }
+    }
+    return keepers;
+}
+
+// The next play's keeper is started once the window is on the screen and again after each
+// play, so a play's start only hands it the game; the plays are as they were.
+TEST_F(PlayCommand, AKeeperWaitsForTheNextPlayOnceTheWindowShowsAndAfterEachPlay) {
+    WriteGame("exit 0");
+    OpenOneGame(PlayMode::Auto);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Keepers().size() == 1; }));
+    pid_t first = Keepers()[0];
+    Click(0);
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(Statistics()[3], "  2");
+    ASSERT_TRUE(QTest::qWaitFor([first] {
+        auto keepers = Keepers();
+        return keepers.size() == 1 && keepers[0] != first;
+    }));
+    Click(0);
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(Statistics()[3], "  3");
+    EXPECT_TRUE(env.prompter.Take().empty());
+}
 
 TEST_F(PlayCommand, ASecondClickOnASlotWithoutAProgramDoesNothing) {
     WriteGame("exit 0");

@@ -127,9 +127,10 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
             break;
         }
         case Up::Message: {
-            // The game is deleted, but its log is gone already: the message says so.
-            std::remove(logB.c_str());
+            // The game is deleted, but its log is gone already: the message says so. (The game
+            // is chosen first: a log gone before its plays are first shown is read as gone.)
             appForm->ChooseSlot(1);
+            std::remove(logB.c_str());
             steps = 2;
             WindowScript script({[](QWidget& w) {
                                      auto* box = qobject_cast<QMessageBox*>(&w);
@@ -155,8 +156,8 @@ TEST_P(SessionEnd, ClosesTheWindowThenEndsTheNormalWayAndSaves) {
         case Up::AfterManualPlay:
         case Up::AfterAutoPlay: {
             // The play cannot be written to its log: the message comes once the play is over.
-            chmod(logB.c_str(), 0444);
             appForm->ChooseSlot(1);
+            chmod(logB.c_str(), 0444);
             bool manual = GetParam().up == Up::AfterManualPlay;
             catalogue.Slot(0, 1).SetMode(manual ? PlayMode::Manual : PlayMode::Auto);
             std::vector<std::function<void(QWidget&)>> acts{EndTheSession};

@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include "keeper_fixture.h"
+#include "platform/keeper_common/keeper_request.h"
 #include "platform/keeper_common/process_stat_linux.h"
 
 extern char** environ;
@@ -155,12 +159,18 @@ TEST_F(KeeperTest, AKeeperGivenStrayDescriptorsClosesEveryOneButItsOwn) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, sockets[1], 3);
     std::string keeperPath = KeeperPath();
-    std::vector<char*> argv{keeperPath.data(), const_cast<char*>(""), command.folder.data(),
-                            command.program.data(), nullptr};
+    std::vector<char*> argv{keeperPath.data(), nullptr};
     pid_t keeper = 0;
     ASSERT_EQ(posix_spawn(&keeper, keeperPath.c_str(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(sockets[1]);
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e) variables.emplace_back(*e);
+    auto request =
+        platform::EncodeKeeperRequest({"", command.folder, {command.program}, variables});
+    ASSERT_TRUE(request);
+    ASSERT_EQ(send(sockets[0], request->data(), request->size(), 0),
+              static_cast<ssize_t>(request->size()));
     char report[64];
     ASSERT_GT(recv(sockets[0], report, sizeof report, 0), 0);
     ASSERT_TRUE(LetGoOfTheLauncher(keeper));
@@ -235,6 +245,92 @@ TEST_F(KeeperTest, AStartThatFailsIsAFailureAndLeavesNoProcessBehind) {
         EXPECT_TRUE(Children().empty()) << c.what;
     }
     EXPECT_FALSE(Exists(dir / "ran"));
+}
+
+// The keeper of the next play is started while the launcher is idle and waits for its request:
+// it holds nothing of the launcher's folder or session, starts nothing of itself, and ends once
+// the launcher lets it go, or is gone.
+TEST_F(KeeperTest, AKeeperStartedAheadWaitsApartAndEndsWhenTheLauncherLetsItGo) {
+    AdoptOrphans();
+    {
+        platform::LinuxProcesses launcher(KeeperPath());
+        launcher.StartKeeperAhead();
+        pid_t keeper = StayingKeeper();
+        ASSERT_GT(keeper, 0);
+        launcher.StartKeeperAhead();  // one waits already
+        EXPECT_EQ(Children(), std::vector<pid_t>{keeper});
+        EXPECT_EQ(Link("/proc/" + std::to_string(keeper) + "/cwd"), "/");
+        EXPECT_EQ(Field(keeper, 6), std::to_string(keeper));  // a session of its own
+        // It opens /dev/null for its standard input and closes it again right after: its
+        // settled state is counted.
+        Eventually([&] { return Descriptors(keeper).size() <= 4; });
+        auto kept = Descriptors(keeper);
+        EXPECT_EQ(kept.size(), 4u) << testing::PrintToString(Targets(kept));
+        EXPECT_TRUE(IsSocket(kept[3]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(ReadFile("/proc/" + std::to_string(keeper) + "/task/" + std::to_string(keeper) +
+                           "/children"),
+                  "");
+    }
+    // Let go and reaped as the launcher's processes go.
+    EXPECT_TRUE(Children().empty());
+
+    // A launcher killed while its keeper waits: the keeper ends as the socket does.
+    pid_t launcher = fork();
+    if (launcher == 0) {
+        platform::LinuxProcesses dying(KeeperPath());
+        dying.StartKeeperAhead();
+        raise(SIGKILL);
+    }
+    ASSERT_EQ(waitpid(launcher, nullptr, 0), launcher);
+    auto orphans = Children();  // the keeper, adopted as the launcher died
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_TRUE(EndsSoon(orphans[0]));
+    EXPECT_EQ(waitpid(orphans[0], nullptr, 0), orphans[0]);
+}
+
+// The start goes through the keeper started ahead, which is named before the game runs: what
+// must outlive the launcher (the journal) can name the play's keeper before there is a play.
+TEST_F(KeeperTest, TheStartGoesThroughTheKeeperStartedAheadNamedBeforeTheGameRuns) {
+    processes.StartKeeperAhead();
+    pid_t ahead = StayingKeeper();
+    ASSERT_GT(ahead, 0);
+    std::optional<ProcessIdentity> named;
+    std::string childrenWhenNamed = "not asked";
+    StartOptions options;
+    options.keeperKnown = [&](const ProcessIdentity& keeper) {
+        named = keeper;
+        childrenWhenNamed = ReadFile("/proc/" + std::to_string(keeper.pid) + "/task/" +
+                                     std::to_string(keeper.pid) + "/children");
+        return true;
+    };
+    auto play = processes.Start(Game("exec sleep 30"), options);
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(*named, play->Identity());
+    EXPECT_EQ(named->pid, ahead);
+    EXPECT_EQ(Field(ahead, 22), std::to_string(named->startTicks));
+    EXPECT_EQ(named->bootId, platform::ReadBootId());
+    EXPECT_EQ(childrenWhenNamed, "");  // no game yet
+    EXPECT_EQ(Field(play->ProgramIdentity().pid, 4), std::to_string(ahead));
+    kill(play->ProgramIdentity().pid, SIGKILL);
+    EXPECT_TRUE(platform::PollProcessWait().WaitForExit(*play));
+}
+
+// A keeper started ahead that is gone by the start (killed) is reaped, and a fresh one starts
+// the game.
+TEST_F(KeeperTest, AKeeperStartedAheadAndKilledIsReplacedAtTheStart) {
+    processes.StartKeeperAhead();
+    pid_t ahead = StayingKeeper();
+    ASSERT_GT(ahead, 0);
+    kill(ahead, SIGKILL);
+    ASSERT_TRUE(Eventually([&] { return Field(ahead, 3) == "Z"; }));
+    auto play = processes.Start(Game("exec sleep 30"));
+    ASSERT_TRUE(play);
+    EXPECT_NE(play->Identity().pid, ahead);
+    EXPECT_EQ(Children(), std::vector<pid_t>{play->Identity().pid});
+    kill(play->ProgramIdentity().pid, SIGKILL);
+    EXPECT_TRUE(platform::PollProcessWait().WaitForExit(*play));
 }
 
 }  // namespace

@@ -26,14 +26,16 @@ protected:
     GamePlay::LastPlay TakeUp() {
         return next.TakeUpLastPlay([this](int g, int s) -> GameSlot& { return SlotAt(g, s); });
     }
-    // A launcher that starts the game in slot 3 of group 1 and is killed during the play.
-    void LauncherKilledDuringThePlay(const std::string& program, int mode) {
+    // A launcher that starts the game in slot 3 of group 1 and is killed during the play; its
+    // keeper started ahead of the play, or at the start.
+    void LauncherKilledDuringThePlay(const std::string& program, int mode, bool ahead) {
         realSlot.RestoreEntry(SlotEntry{J("テスト"), program, {}, kNoDrive, mode});
         realSlot.SetFolder(folder / "グループ");
         realSlot.LoadHistory();
         pid_t launcher = fork();
         if (launcher == 0) {
             GamePlay dying(realServices, Journal());
+            if (ahead) dying.StartKeeperAhead();
             if (!dying.StartPlay(realSlot, PlaySite{1, 3})) _exit(1);
             raise(SIGKILL);
         }
@@ -63,11 +65,17 @@ protected:
     GamePlay next{realServices, Journal()};
 };
 
-class KilledLauncher : public LastPlay, public testing::WithParamInterface<int> {};
+struct Killed {
+    int mode;
+    bool keeperAhead;
+};
+
+class KilledLauncher : public LastPlay, public testing::WithParamInterface<Killed> {};
 
 // The game's own launcher starts the real program and exits at once; the play ends with that.
 TEST_P(KilledLauncher, ThePlayIsRecordedOnceAtTheNextStartEndingWhenItsLastProcessEnded) {
-    LauncherKilledDuringThePlay(Game("games/second", "sleep 2 &\nexit 0"), GetParam());
+    LauncherKilledDuringThePlay(Game("games/second", "sleep 2 &\nexit 0"), GetParam().mode,
+                                GetParam().keeperAhead);
     ASSERT_TRUE(EndNoted());
     auto journal = ParseJournal(ReadFile(Journal()));
     ASSERT_TRUE(journal && journal->end);
@@ -94,15 +102,18 @@ TEST_P(KilledLauncher, ThePlayIsRecordedOnceAtTheNextStartEndingWhenItsLastProce
     EXPECT_EQ(ReadFile(Log()).size(), 66u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, KilledLauncher, testing::Values(1, 0),
-                         [](const testing::TestParamInfo<int>& c) {
-                             return c.param ? "Auto" : "Manual";
+INSTANTIATE_TEST_SUITE_P(Modes, KilledLauncher,
+                         testing::Values(Killed{1, false}, Killed{0, false}, Killed{1, true},
+                                         Killed{0, true}),
+                         [](const testing::TestParamInfo<Killed>& c) {
+                             return std::string(c.param.mode ? "Auto" : "Manual") +
+                                    (c.param.keeperAhead ? "KeeperAhead" : "KeeperAtTheStart");
                          });
 
 TEST_F(LastPlay, APlayStillRunningIsTakenUpAndTheWaitEndsWithItsLastProcess) {
     // The program has long ended; what it started runs on.
     std::string held = GameUntilGo();
-    LauncherKilledDuringThePlay(Game("games/launcher", "'" + held + "' &\nexit 0"), 1);
+    LauncherKilledDuringThePlay(Game("games/launcher", "'" + held + "' &\nexit 0"), 1, true);
     realSlot.LoadHistory();
     ASSERT_EQ(TakeUp(), GamePlay::LastPlay::Running);
     EXPECT_TRUE(next.InProgress());
@@ -367,7 +378,7 @@ TEST_F(Journals, ADamagedJournalIsKeptUnderAFreeNameWhenAFolderHoldsTheUsualOne)
 }
 
 TEST_F(LastPlay, FinishingAPlayTakenUpLeavesTheLauncherInTheGamesFolder) {
-    LauncherKilledDuringThePlay(GameUntilGo(), 1);
+    LauncherKilledDuringThePlay(GameUntilGo(), 1, true);
     realSlot.LoadHistory();
     ASSERT_EQ(TakeUp(), GamePlay::LastPlay::Running);
     ASSERT_EQ(chdir("/"), 0);

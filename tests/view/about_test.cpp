@@ -68,9 +68,23 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutBox, ::testing::Values(AboutClose::Ok, About
                              return test.param == AboutClose::Ok ? "Ok" : "Escape";
                          });
 
+// Records how many sizes the application icon has as each message is shown.
+class IconAtMessages final : public platform::Prompter {
+public:
+    void Show(const std::string&) override {
+        sizes.push_back(QGuiApplication::windowIcon().availableSizes().size());
+    }
+    bool Ask(const std::string& text) override {
+        Show(text);
+        return false;
+    }
+    std::vector<qsizetype> sizes;
+};
+
 // The icon drawn for the program, in every size the build makes of it, is the window's and the
-// about box's.
-TEST(AppIcon, ComesInEverySizeAndIsTheWindowsAndTheAboutBoxs) {
+// about box's. It is read once the window is on the screen, or before a message that comes
+// first, whose frame shows it.
+TEST(AppIcon, ComesInEverySizeAndIsTheWindowsTheMessagesAndTheAboutBoxs) {
     const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24},   {32, 32},
                              {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     QList<QSize> available = res::AppIcon().availableSizes();
@@ -80,10 +94,23 @@ TEST(AppIcon, ComesInEverySizeAndIsTheWindowsAndTheAboutBoxs) {
 
     TempFolder folder;
     TestEnv env;
-    ToviApp app(env.services, folder.Executable());
+    IconAtMessages messages;
+    platform::Services services{env.files, messages, env.icons, env.clock};
+    QGuiApplication::setWindowIcon(QIcon());
+    {
+        // The first start says the settings file is made, before its window.
+        ToviApp first(services, folder.Executable());
+        ASSERT_TRUE(first.Start());
+        EXPECT_EQ(messages.sizes, std::vector<qsizetype>{sizes.size()});
+    }
+    QGuiApplication::setWindowIcon(QIcon());
+    ToviApp app(services, folder.Executable());
     ASSERT_TRUE(app.Start());
-    env.prompter.Take();
-    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes().size(), sizes.size());
+    EXPECT_EQ(messages.sizes.size(), 1u);  // no message this time
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.Window()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QGuiApplication::windowIcon().availableSizes().size() == sizes.size(); }));
+    EXPECT_EQ(app.Window()->windowIcon().availableSizes().size(), sizes.size());
 
     platform::AboutDialog about(res::LauncherAboutBox());
     QImage shown;

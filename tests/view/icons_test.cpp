@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QTest>
 #include <filesystem>
 
 #include "launcher/view/game_button.h"
@@ -20,15 +21,21 @@ namespace {
 class Icons : public ViewHarness {};
 
 TEST_F(Icons, EachGroupsIconsAreLoadedOncePerRun) {
-    Open({{0, 0, "A", "/icons/a.ico", {}}, {0, 3, "B", "", {}}, {1, 5, "C", "/icons/c.png", {}}});
-    // Each group's icons are read once, when the group is first shown: group 0's at the start.
-    EXPECT_EQ(env.icons.TakeExtracted(), std::vector<std::string>{"/icons/a.ico"});
+    Open({{0, 0, "A", "/icons/a.ico", {}},
+          {0, 3, "B", "", {}},
+          {1, 5, "C", "/icons/c.png", {}},
+          {2, 1, "D", "/icons/d.png", {}}});
+    // Each group's icons are read once: the shown group's as the window is made, the others'
+    // while the window is idle once it is on the screen, a group at a time.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc->Catalogue().GroupIconsLoaded(7); }, 5000));
+    EXPECT_EQ(env.icons.TakeExtracted(),
+              (std::vector<std::string>{"/icons/a.ico", "/icons/c.png", "/icons/d.png"}));
     ClickTab(1);
     ClickTab(0);
     ClickTab(1);
     ClickTab(2);
     ClickTab(1);
-    EXPECT_EQ(env.icons.TakeExtracted(), std::vector<std::string>{"/icons/c.png"});
+    EXPECT_TRUE(env.icons.TakeExtracted().empty());
     EXPECT_EQ(Button(5)->Icon(), Slot(1, 5).Icon());
     ASSERT_TRUE(Button(5)->Icon());
     ClickTab(0);

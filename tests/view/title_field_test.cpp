@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <memory>
 
 #include "launcher/view/group_tab.h"
 #include "tests/support/window/view_harness.h"
@@ -67,6 +68,35 @@ TEST_F(TitleFieldStyle, ALongTitleShowsItsBeginningCutWithAnEllipsisAndItsWholeT
         // A title that fits shows whole, without a tip.
         EXPECT_EQ(Title(1)->text(), "ゲームA");
         EXPECT_EQ(TipAt(Title(1), QPoint(10, 10)), "");
+    }
+}
+
+// A title shown again, as a group is, is cut as a field that shows it first would cut it, for
+// the font and the width the field has then.
+TEST_F(TitleFieldStyle, ATitleShownAgainIsCutAsItsFontAndWidthCutItNow) {
+    Open();
+    const QString first =
+        QString::fromStdString("ＳＵＭＭＥＲ Dancing Summer Vacation, the Long Edition");
+    const QString second =
+        QString::fromStdString("ＷＩＮＴＥＲ Skating Winter Holiday, the Longer Edition");
+    TitleField* field = Title(0);
+    auto fresh = [&](TitleField::Style style) {
+        auto other = std::make_unique<TitleField>(14, form, field->geometry());
+        other->SetStyle(style);
+        other->SetTitle(first);
+        return other->text();
+    };
+    const int narrow = field->width();
+    for (int width : {narrow, narrow + 40}) {
+        field->resize(width, field->height());
+        for (TitleField::Style style : {TitleField::Style::Normal, TitleField::Style::Chosen}) {
+            field->SetStyle(style);
+            field->SetTitle(first);
+            field->SetTitle(second);
+            field->SetTitle(first);
+            EXPECT_EQ(field->text(), fresh(style)) << width;
+            EXPECT_EQ(TipAt(field, QPoint(10, 10)), first.toStdString());
+        }
     }
 }
 
