@@ -24,7 +24,7 @@ user=(
     fuseiso
 )
 test=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev
     # the process benchmark hears the X server tell that a window is mapped
     libxcb1-dev
     # the real window on a virtual X display, also for run.sh without a display
