@@ -30,6 +30,17 @@ public:
         icon_.Set();
         return shown_.Ask(cp932Text);
     }
+    // Passed on as they were put: the base's stand-ins would lose a question's No default and
+    // its own buttons.
+    bool AskDefaultNo(const std::string& cp932Text) override {
+        icon_.Set();
+        return shown_.AskDefaultNo(cp932Text);
+    }
+    std::size_t Choose(const std::string& cp932Text,
+                       const std::vector<std::string>& cp932Buttons) override {
+        icon_.Set();
+        return shown_.Choose(cp932Text, cp932Buttons);
+    }
 
 private:
     platform::Prompter& shown_;

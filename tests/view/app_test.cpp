@@ -15,6 +15,7 @@
 #include "launcher/view/group_tab.h"
 #include "launcher/view/launcher_form.h"
 #include "launcher/view/launcher_window.h"
+#include "platform/fake/fake_prompter.h"
 #include "tests/support/catalogue_writer.h"
 #include "tests/support/window/view_harness.h"
 
@@ -58,6 +59,27 @@ protected:
 };
 
 const char* const kIniMissing = "[Tovi.ini]が見つかりません．\n\nメニューの初期化を行います.";
+
+// The launcher's own prompters in front of the message boxes pass each question on as it was
+// put: one whose はい removes plays keeps いいえ as the button Enter presses.
+TEST(AppQuestions, AQuestionThatRemovesPlaysReachesTheBoxWithNoAsItsDefault) {
+    TempFolder folder;
+    TestEnv env;
+    platform::FakePrompter prompter;
+    WriteCatalogue(folder, {{0, 0, "テスト", "", {60}}});
+    platform::Services services{env.files, prompter, env.icons, env.clock};
+    ToviApp app(services, folder.Executable());
+    ASSERT_TRUE(app.Start());
+    auto* button = app.Window()->findChild<QWidget*>("gameButton0");
+    ASSERT_TRUE(button);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    prompter.Answer({false});
+    QTest::keyClick(button, Qt::Key_Delete);
+    EXPECT_EQ(prompter.Take(), std::vector<std::string>{"【 テスト 】 を削除してよろしいですか？"});
+    EXPECT_EQ(prompter.TakeDefaults(), std::vector<platform::FakePrompter::DefaultButton>{
+                                           platform::FakePrompter::DefaultButton::No});
+}
 
 TEST_F(App, DocumentMessagesComeBeforeTheWindowWhichShowsFittedWithItsCaption) {
     platform::Services services = Services();
