@@ -44,10 +44,8 @@ bool InstallSupport::Run(std::string_view driveText, const std::optional<std::st
     }
     std::shared_ptr<GameDisc> disc;
     if (image) {
-        // Named by its file in what is said of it.
-        std::string name = image->substr(image->rfind('/') + 1);
-        disc = std::make_shared<ImageDisc>(play_, imagesRecord_,
-                                           platform::Utf8ToCp932(name).value_or(name), *image);
+        disc = std::make_shared<ImageDisc>(play_, imagesRecord_, ImageDisc::NamedByFile(*image),
+                                           *image);
     } else {
         disc = std::make_shared<DriveDisc>(play_, *letter);
     }

@@ -5,6 +5,7 @@
 
 #include "drive_disc.h"
 #include "image_disc.h"
+#include "launcher/catalogue/say.h"
 #include "platform/core/cp932.h"
 #include "play_services.h"
 
@@ -42,10 +43,10 @@ PlayDisc GameDiscOf(PlayServices& services, GameSlot& slot, const std::string& i
     disc_file::Content named = slot.DiscImage();
     if (named.problem == disc_file::Problem::None) return image(named.imagePath);
     if (named.problem != disc_file::Problem::Missing) {
-        std::string text = platform::Cp932Sub(kDiscFileUnreadable, slot.Title());
         if (auto path = slot.DiscFilePath())
-            text += "\n" + platform::Utf8ToCp932(*path).value_or(*path);
-        prompter.Show(text);
+            SayWithPath(prompter, kDiscFileUnreadable, slot.Title(), *path);
+        else
+            Say(prompter, kDiscFileUnreadable, slot.Title());
         return {false, nullptr};
     }
     if (services.drives.IsOpticalDrive(*letter))

@@ -4,6 +4,7 @@
 
 #include "disc_image_problems.h"
 #include "platform/core/busy_sign.h"
+#include "platform/core/cp932.h"
 #include "platform/discs/attached_images.h"
 #include "platform/wine/wine_lent_letter.h"
 #include "play_services.h"
@@ -37,6 +38,11 @@ ImageDisc::ImageDisc(PlayServices& services, std::string record, std::string cp9
       attached_(std::move(attached)),
       lentLetter_(attached_.wineLetter),
       inserted_(true) {}
+
+std::string ImageDisc::NamedByFile(const std::string& imagePath) {
+    std::string name = imagePath.substr(imagePath.rfind('/') + 1);
+    return platform::Utf8ToCp932(name).value_or(name);
+}
 
 bool ImageDisc::Insert() {
     if (inserted_) return true;

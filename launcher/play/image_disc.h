@@ -26,6 +26,10 @@ public:
     ImageDisc(PlayServices& services, std::string record, std::string cp932Title,
               platform::AttachedImage attached);
 
+    // How what is said of an image no game names calls it: by its file's name (CP932 where it
+    // can be).
+    static std::string NamedByFile(const std::string& imagePath);
+
     // Attaches the image and notes it; false after telling what failed.
     bool Insert() override;
     // Gives the letter back, detaches the image and drops it from the record; a failure is

@@ -124,10 +124,9 @@ void GamePlay::TakeUpAttachedImages() {
     for (const auto& entry : *attached) {
         // The play taken up reads it: it goes when that play ends.
         if (process_ && entry.keeper.pid > 0 && entry.keeper == process_->Identity()) continue;
-        // Named by its file in what is said of it: the record knows no game.
-        std::string name = entry.image.substr(entry.image.rfind('/') + 1);
+        // The record knows no game.
         auto disc = std::make_shared<ImageDisc>(services_, imagesRecord_,
-                                                platform::Utf8ToCp932(name).value_or(name), entry);
+                                                ImageDisc::NamedByFile(entry.image), entry);
         // A play ended by the user while its game went on still reads it.
         if (entry.keeper.pid > 0) {
             if (auto play = services_.processes.WatchPlay(entry.keeper, {})) {

@@ -34,13 +34,6 @@ std::optional<std::string> RealPath(const std::string& path) {
     return std::string(real.get());
 }
 
-// A folder only its owner, this user, may enter or change, as the runtime folder must be.
-bool IsPrivateFolder(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & 077) == 0;
-}
-
 bool IsCharacterDevice(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);

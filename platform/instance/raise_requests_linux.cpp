@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/file_tests.h"
 #include "raise_requests.h"
 
 namespace tovi::platform {
@@ -33,13 +34,6 @@ std::uint64_t FolderHash(std::string_view folder) {
 }
 
 std::string SocketFolder(const std::string& runtimeFolder) { return runtimeFolder + kSocketFolder; }
-
-// A real folder (no link), the user's own, that no one else may enter or list.
-bool IsPrivateFolder(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
-}
 
 bool FillAddress(const std::string& path, sockaddr_un& address) {
     address = {};

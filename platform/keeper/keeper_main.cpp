@@ -105,15 +105,14 @@ int main() {
     auto request = ReceiveRequest();
     if (!request) return 0;
     Report report = StartGame(*request);
-    if (auto self = tovi::platform::ReadProcessStat(::getpid()))
-        report.keeperStartTicks = self->startTicks;
+    // The launcher waits for this; it knows the keeper's own start time already.
     Send(&report, sizeof report);
     if (report.error != 0) return 1;
     LetGoOfTheLauncher();
-    EndClocks end = FollowThePlay(report.gamePid, [] { Send(&kGoesOn, 1); });
     tovi::platform::ProcessIdentity self;
     self.pid = ::getpid();
-    self.startTicks = report.keeperStartTicks;
+    if (auto stat = tovi::platform::ReadProcessStat(self.pid)) self.startTicks = stat->startTicks;
+    EndClocks end = FollowThePlay(report.gamePid, [] { Send(&kGoesOn, 1); });
     NoteTheEnd(self, end, request->notePath.c_str());
     return 0;
 }

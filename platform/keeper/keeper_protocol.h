@@ -22,8 +22,7 @@ inline constexpr char kGoesOn = '+';
 struct Report {
     std::int32_t error = 0;  // 0 when the game runs; else the errno of the step that failed
     std::int32_t gamePid = 0;
-    std::uint64_t gameStartTicks = 0;    // field 22 of the game's /proc/<pid>/stat
-    std::uint64_t keeperStartTicks = 0;  // the same of the keeper's own
+    std::uint64_t gameStartTicks = 0;  // field 22 of the game's /proc/<pid>/stat
 };
 
 }  // namespace tovi::platform::keeper

@@ -8,14 +8,10 @@
 
 #include <thread>
 
+#include "readable.h"
+
 namespace tovi::platform {
 namespace {
-
-bool IsReadable(int fd) {
-    if (fd < 0) return false;
-    pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP));
-}
 
 // Blocks until one of the descriptors is readable (-1: none); false when the wait failed.
 bool WaitForEither(int first, int second) {

@@ -9,6 +9,7 @@
 #include "platform/keeper/keeper_protocol.h"
 #include "platform/keeper_common/process_stat_linux.h"
 #include "platform/keeper_common/spawn_settings_linux.h"
+#include "readable.h"
 
 extern "C" {
 #include <sys/pidfd.h>
@@ -39,14 +40,6 @@ bool ReceiveReport(int fd, keeper::Report& report) {
     do n = ::recv(fd, &report, sizeof report, MSG_WAITALL);
     while (n < 0 && errno == EINTR);
     return n == static_cast<ssize_t>(sizeof report);
-}
-
-bool IsReadable(int fd, int timeoutMs) {
-    pollfd p{fd, POLLIN, 0};
-    int r;
-    do r = ::poll(&p, 1, timeoutMs);
-    while (r < 0 && errno == EINTR);
-    return r > 0;
 }
 
 }  // namespace

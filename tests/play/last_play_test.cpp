@@ -135,15 +135,17 @@ std::string BootId() {
 }
 
 // A journal as a launcher leaves it, with the processes given.
-std::string JournalOf(const GameSlot& slot, const std::string& game) {
+std::string JournalOf(const GameSlot& slot, const std::string& processes,
+                      std::int64_t steadyStart = 0) {
     PlayJournal j;
     j.group = 1;
     j.slot = 3;
     j.title = slot.Title();
     j.logPath = slot.LogPath().value_or("");
     j.start = DateTimeStamp{2, 50, 0, 2024, 10, 27, 0};
+    j.steadyStart = steadyStart;
     j.waitsForGame = true;
-    return FormatJournalHead(j) + game;
+    return FormatJournalHead(j) + processes;
 }
 
 TEST_F(LastPlay, NoEndAndNoProcessLeftIsToldAndNothingIsRecorded) {
@@ -249,18 +251,6 @@ protected:
     std::string JournalEnded() const {
         platform::ProcessIdentity keeper{4321, 77, BootId()};
         return JournalOf(realSlot, FormatJournalKeeper(keeper) + Ended(keeper), 1'000'000'000);
-    }
-    static std::string JournalOf(const GameSlot& slot, const std::string& processes,
-                                 std::int64_t steadyStart) {
-        PlayJournal j;
-        j.group = 1;
-        j.slot = 3;
-        j.title = slot.Title();
-        j.logPath = slot.LogPath().value_or("");
-        j.start = DateTimeStamp{2, 50, 0, 2024, 10, 27, 0};
-        j.steadyStart = steadyStart;
-        j.waitsForGame = true;
-        return FormatJournalHead(j) + processes;
     }
     const std::string kSetAside =
         "前回のプレイの記録 [Tovi.play] が読めないため，[Tovi.play.bad] として残しました．";
