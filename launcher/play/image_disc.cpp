@@ -81,7 +81,6 @@ bool ImageDisc::LinkForWine(const std::optional<std::string>& prefix, char lette
     // stays that play's.
     auto record =
         platform::ReadAttachedImages(record_).value_or(std::vector<platform::AttachedImage>{});
-    bool taken = false;
     for (auto& other : record) {
         if (SameAttach(other, attached_) || other.winePrefix != *prefix ||
             other.wineLetter != letter)
@@ -93,13 +92,12 @@ bool ImageDisc::LinkForWine(const std::optional<std::string>& prefix, char lette
         // An earlier image's loan whose return is still due: this loan takes it over (the
         // state to go back to stays the one before it), so that one's end gives nothing back.
         other.wineLetter = 0;
-        taken = true;
     }
-    if (taken) platform::WriteAttachedImages(services_.env.files, record_, record);
-    // Noted before the loan, so that a launcher that ends during it leaves what to give back.
+    // Noted before the loan, so that a launcher that ends during it leaves what to give back;
+    // in the one save with the loans taken over.
     attached_.winePrefix = *prefix;
     attached_.wineLetter = letter;
-    Note();
+    NoteIn(std::move(record));
     platform::LetterLoan loan{
         *prefix,       letter,        attached_.mountPoint, attached_.folder + "/wine-root",
         volume_.label, volume_.serial};
@@ -151,8 +149,10 @@ platform::DetachOutcome ImageDisc::Release() {
 }
 
 void ImageDisc::Note() {
-    auto record =
-        platform::ReadAttachedImages(record_).value_or(std::vector<platform::AttachedImage>{});
+    NoteIn(platform::ReadAttachedImages(record_).value_or(std::vector<platform::AttachedImage>{}));
+}
+
+void ImageDisc::NoteIn(std::vector<platform::AttachedImage> record) {
     bool found = false;
     for (auto& entry : record) {
         if (!SameAttach(entry, attached_)) continue;

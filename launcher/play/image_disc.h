@@ -49,6 +49,8 @@ private:
     platform::DetachOutcome Release();
     // Rewrites the record's entry of this image, or drops it.
     void Note();
+    // The same in `record`, the record as read, which is then saved.
+    void NoteIn(std::vector<platform::AttachedImage> record);
     void Forget();
     void Say(const std::string& cp932Text);
 
