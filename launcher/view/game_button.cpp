@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "kept_pictures.h"
 #include "platform/qt/qt_icon_source.h"
 
 namespace tovi {
@@ -89,12 +90,15 @@ bool GameButton::hitButton(const QPoint& pos) const { return rect().contains(pos
 
 void GameButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    qDrawWinPanel(&painter, rect(), palette(), false);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.rect = rect().adjusted(kFrame + 1, kFrame, -kFrame, -kFrame);
-    painter.drawControl(QStyle::CE_RadioButton, option);
+    if (DrawsFromOptionAlone(*style()) && PaintsPicturesAsDrawn(painter)) {
+        PaintKeptFace(painter, option);
+    } else {
+        DrawFace(painter, option, false);
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    }
     // The focus shows whichever way it came, in the button's text colour: the style's own mark
     // shows only after a key moved the focus, and beside a label, which this button has none
     // of.
@@ -102,6 +106,40 @@ void GameButton::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(kFrame, kFrame, -kFrame - 1, -kFrame - 1));
+    }
+}
+
+void GameButton::DrawFace(QPainter& painter, const QStyleOptionButton& option,
+                          bool indicator) const {
+    painter.fillRect(rect(), palette().window());
+    qDrawWinPanel(&painter, rect(), palette(), false);
+    if (!indicator) return;
+    QStyleOptionButton mark = option;
+    mark.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &painter, this);
+}
+
+void GameButton::PaintKeptFace(QStylePainter& painter, const QStyleOptionButton& option) const {
+    // What the style's radio button draws, in its order: the mark, the picture beside it and the
+    // style's focus frame; the ground, the panel and the mark are one picture per state and
+    // colours, the same for every button of the form.
+    qreal ratio = devicePixelRatioF();
+    QString key = PictureKey("game-button", option, ratio);
+    if (key.isEmpty()) {
+        DrawFace(painter, option, true);
+    } else {
+        painter.drawPixmap(0, 0,
+                           KeptPicture(key, size(), ratio, true, painter.renderHints(),
+                                       [&](QPainter& p) { DrawFace(p, option, true); }));
+    }
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_RadioButtonLabel, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include <QRadioButton>
 
+class QStyleOptionButton;
+class QStylePainter;
+
 #include "platform/core/icon_source.h"
 
 namespace tovi {
@@ -47,6 +50,11 @@ private:
     // A press by mouse or key: a play on the chosen game's checked button, else a choice. True
     // when it chose.
     bool Press();
+    // The ground, the raised panel and, with `indicator`, the style's radio mark at its place in
+    // `option`'s rectangle.
+    void DrawFace(QPainter& painter, const QStyleOptionButton& option, bool indicator) const;
+    // The face as a kept picture, then what the style draws over its mark.
+    void PaintKeptFace(QStylePainter& painter, const QStyleOptionButton& option) const;
 
     int index_;
     platform::IconHandle icon_;

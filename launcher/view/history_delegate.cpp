@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGlyphRun>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace tovi {
@@ -26,6 +27,30 @@ bool HistoryDelegate::Prepare(const QFont& font) const {
         glyphs_.advance[static_cast<std::size_t>(i)] = advances[i].x();
     }
     return true;
+}
+
+void HistoryDelegate::DrawEveryGlyph(QPainter& painter, const QPointF& at) const {
+    if (!prepared_ || !glyphs_.raw.isValid()) return;
+    constexpr int kQuarters = 4;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    // A line for each offset, each glyph apart from the next, so that all lie on the painter.
+    qreal across = 0;
+    for (qreal advance : glyphs_.advance) across = std::max(across, std::ceil(advance) + 1);
+    qreal down = std::ceil(glyphs_.raw.ascent() + glyphs_.raw.descent());
+    for (int quarter = 0; quarter < kQuarters; ++quarter) {
+        for (std::size_t k = 0; k < glyphs_.index.size(); ++k) {
+            if (glyphs_.index[k] == 0) continue;
+            glyphs.append(glyphs_.index[k]);
+            positions.append(QPointF(across * static_cast<qreal>(k) + quarter / qreal(kQuarters),
+                                     down * quarter));
+        }
+    }
+    QGlyphRun run;
+    run.setRawFont(glyphs_.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(at + QPointF(0, std::ceil(glyphs_.raw.ascent())), run);
 }
 
 bool HistoryDelegate::Measure(const QString& text, qreal& width) const {

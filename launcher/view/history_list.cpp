@@ -1,6 +1,8 @@
 #include "history_list.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 
 #include "history_delegate.h"
 #include "history_model.h"
@@ -27,11 +29,28 @@ HistoryList::HistoryList(QWidget* form, const QPoint& at)
 
 void HistoryList::SetPlays(PlayTable::View plays) { model_->SetPlays(plays); }
 
-void HistoryList::PrepareGlyphs() {
+void HistoryList::PrepareRows() {
     // The rows' font, as the view hands it to the delegate.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    delegate_->Prepare(option.font);
+    if (!delegate_->Prepare(option.font)) return;
+    // A row of one play, measured and painted off the screen as the first rows shown will be:
+    // the first measure and paint of a font and a style cost more than all the rows after them.
+    PlayTable one(1);
+    one.Set(0, PlayRecord{});
+    HistoryModel sample;
+    sample.SetPlays(one.First(1));
+    QImage scratch(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    int x = 0;
+    for (int column = 0; column < sample.columnCount(); ++column) {
+        QModelIndex index = sample.index(0, column);
+        QStyleOptionViewItem cell = option;
+        cell.rect = QRect(QPoint(x, 0), delegate_->sizeHint(option, index));
+        cell.rect.setWidth(columnWidth(column));
+        delegate_->paint(&painter, cell, index);
+        x += columnWidth(column);
+    }
+    delegate_->DrawEveryGlyph(painter, QPointF(0, 0));
 }
-
 }  // namespace tovi

@@ -21,8 +21,9 @@ public:
     HistoryList(QWidget* form, const QPoint& at);
     // The rows become these plays, the first at the top.
     void SetPlays(PlayTable::View plays);
-    // Looks up the glyphs its rows are painted with, which the first row painted would do.
-    void PrepareGlyphs();
+    // Does off the screen what the first rows shown do the first time only: looks up and draws the
+    // glyphs the rows are painted with, and measures and paints a row.
+    void PrepareRows();
 
 private:
     HistoryModel* model_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "field_frame_style.h"
 #include "form_colours.h"
 #include "game_button.h"
 #include "group_tab.h"
@@ -44,7 +45,9 @@ QString Latin1(const std::string& ascii) { return QString::fromLatin1(ascii.c_st
 }  // namespace
 
 LauncherForm::LauncherForm(Catalogue& catalogue, QWidget* parent)
-    : QWidget(parent), catalogue_(catalogue) {
+    : QWidget(parent),
+      catalogue_(catalogue),
+      fieldStyle_(FieldFrameStyle::OverApplicationStyle(this)) {
     // The form's font: what every control without a font of its own is drawn in.
     setFont(platform::PointFont(platform::kPGothicFace, kFormFontTenths));
     // Made in the order that stacks them: each new control goes beneath those before it, so the
@@ -72,6 +75,7 @@ void LauncherForm::CreateSlotControls() {
         connect(button, &GameButton::menuRequested, this, &LauncherForm::gameMenuRequested);
         buttons_[static_cast<std::size_t>(k)] = button;
         auto* title = new TitleField(k, this, QRect(90 + x, y, 160, 32));
+        if (fieldStyle_) title->setStyle(fieldStyle_);
         title->lower();
         titles_[static_cast<std::size_t>(k)] = title;
     }
@@ -108,6 +112,7 @@ void LauncherForm::CreateFigures() {
     for (std::size_t i = 0; i < kFigureCount; ++i) {
         auto* field = new StatField(this, QRect(165, kRows[i].y, 150, 25),
                                     QStringLiteral("figure") + QString::fromLatin1(kRows[i].name));
+        if (fieldStyle_) field->setStyle(fieldStyle_);
         field->lower();
         figures_[i] = field;
     }
@@ -217,7 +222,7 @@ void LauncherForm::ShowPlays() {
     history_->SetPlays(game.Plays());
 }
 
-void LauncherForm::PrepareHistory() { history_->PrepareGlyphs(); }
+void LauncherForm::PrepareHistory() { history_->PrepareRows(); }
 
 void LauncherForm::PrepareGroupIcons() {
     for (int g = 0; g < kGroupCount; ++g) {

@@ -104,6 +104,8 @@ private:
     void OnTabChosen(int g);
 
     Catalogue& catalogue_;
+    // The titles' and figures' style, or null for the application's (owned by the form).
+    QStyle* fieldStyle_;
     std::array<GameButton*, kSlotsPerGroup> buttons_{};
     std::array<TitleField*, kSlotsPerGroup> titles_{};
     GroupTab* tabs_ = nullptr;

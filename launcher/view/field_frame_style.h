@@ -1,0 +1,24 @@
+#pragma once
+// The style of the form's read-only fields (titles and figures): the application's own, with
+// each field's frame and ground drawn once per size, state and colours and then copied. The
+// application's style strokes the frame's rounded outline with antialiasing at every repaint,
+// which made up most of a title field's repaint on a group switch.
+
+#include <QProxyStyle>
+
+namespace tovi {
+
+class FieldFrameStyle : public QProxyStyle {
+public:
+    // Over a fresh instance of the application's style, owned by `owner`; null when that style's
+    // frames are not kept (see DrawsFromOptionAlone), so that the fields keep the application's.
+    static FieldFrameStyle* OverApplicationStyle(QObject* owner);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+
+private:
+    explicit FieldFrameStyle(QStyle* base);
+};
+
+}  // namespace tovi

@@ -1,0 +1,98 @@
+// The title fields, the figures and the game buttons copy kept pictures of their frames and faces
+// (drawn once per size, state and colours): what each shows is exactly what the style draws for
+// it straight, in every state, in the light and the dark palette, and after its colours change.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+#include "launcher/view/field_frame_style.h"
+#include "launcher/view/game_button.h"
+#include "launcher/view/stat_field.h"
+#include "tests/support/window/view_harness.h"
+
+namespace tovi::test {
+namespace {
+
+class KeptPictures : public ViewHarness {
+protected:
+    void TearDown() override {
+        window.reset();
+        QApplication::setPalette(light_);
+    }
+    // The control as it shows, against the same control drawn straight by `straight`.
+    static void ExpectDrawnAsStraight(QWidget* control, QStyle* straight) {
+        QImage shown = control->grab().toImage();
+        QStyle* own = control->style();
+        control->setStyle(straight);
+        QImage drawn = control->grab().toImage();
+        control->setStyle(own);
+        EXPECT_EQ(shown, drawn);
+        EXPECT_EQ(control->grab().toImage(), shown) << "a picture kept shows the same again";
+    }
+    void ExpectEveryControlDrawnAsStraight() {
+        // Fusion itself for the fields; for the buttons a style of Fusion's drawing whose pictures
+        // are not kept.
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+        QProxyStyle unkept(QStyleFactory::create(QStringLiteral("fusion")));
+        ASSERT_TRUE(dynamic_cast<FieldFrameStyle*>(Title(0)->style()))
+            << "the fields keep their frames under the application's Fusion style";
+        for (TitleField::Style style :
+             {TitleField::Style::Normal, TitleField::Style::Chosen, TitleField::Style::Playing}) {
+            SCOPED_TRACE(static_cast<int>(style));
+            Title(4)->SetStyle(style);
+            ExpectDrawnAsStraight(Title(4), fusion.get());
+        }
+        ExpectDrawnAsStraight(FigureField(Figure::Total), fusion.get());
+        {
+            SCOPED_TRACE("the chosen game's button, checked, with the focus");
+            ExpectDrawnAsStraight(Button(0), &unkept);
+        }
+        {
+            SCOPED_TRACE("a button not chosen");
+            ExpectDrawnAsStraight(Button(2), &unkept);
+        }
+        {
+            SCOPED_TRACE("a button held down");
+            QTest::mousePress(Button(2), Qt::LeftButton, {}, Button(2)->rect().center());
+            ExpectDrawnAsStraight(Button(2), &unkept);
+            QTest::mouseRelease(Button(2), Qt::LeftButton, {}, Button(2)->rect().center());
+        }
+        {
+            SCOPED_TRACE("a title field with the focus");
+            Title(7)->setFocus(Qt::MouseFocusReason);
+            ExpectDrawnAsStraight(Title(7), fusion.get());
+        }
+    }
+
+    QPalette light_ = QApplication::palette();
+};
+
+TEST_F(KeptPictures, EveryControlShowsWhatTheStyleDrawsForItInTheLightPalette) {
+    Open({{0, 0, "ゲームA", "", {60}}, {0, 2, "ゲームC", "", {}}, {0, 4, "ゲームE", "", {}}});
+    Click(0);
+    ExpectEveryControlDrawnAsStraight();
+}
+
+TEST_F(KeptPictures, PicturesKeptInOnePaletteAreNotShownInAnother) {
+    Open({{0, 0, "ゲームA", "", {60}}, {0, 2, "ゲームC", "", {}}, {0, 4, "ゲームE", "", {}}});
+    Click(0);
+    // Every picture kept in the light palette first, then the desktop turns dark.
+    ExpectEveryControlDrawnAsStraight();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::Highlight, QColor(200, 120, 40));
+    QApplication::setPalette(dark);
+    ExpectEveryControlDrawnAsStraight();
+}
+
+}  // namespace
+}  // namespace tovi::test
