@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <array>
+#include <cmath>
 
 namespace tovi {
 
@@ -13,7 +14,13 @@ bool DrawsFromOptionAlone(const QStyle& style) {
 }
 
 bool PaintsPicturesAsDrawn(const QPainter& painter) {
-    return painter.transform().type() <= QTransform::TxTranslate && painter.opacity() == 1.0 &&
+    // Between whole device pixels (a scale of 1.5, a shift by half a pixel) the style's edges
+    // fall where a picture's do not.
+    auto whole = [](qreal v) { return v == std::floor(v); };
+    const QTransform& shift = painter.transform();
+    qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    return shift.type() <= QTransform::TxTranslate && whole(shift.dx() * ratio) &&
+           whole(shift.dy() * ratio) && whole(ratio) && painter.opacity() == 1.0 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 

@@ -19,8 +19,8 @@ namespace tovi {
 // animate a frame between states, so its drawing is never kept.
 bool DrawsFromOptionAlone(const QStyle& style);
 
-// Whether a picture may stand for drawing straight with `painter`: no transformation beyond a
-// shift, full opacity, the usual composition.
+// Whether a picture may stand for drawing straight with `painter`: whole device pixels a pixel, no
+// transformation beyond a shift by whole device pixels, full opacity, the usual composition.
 bool PaintsPicturesAsDrawn(const QPainter& painter);
 
 // The key of a picture of `what` drawn from `option` at `ratio` device pixels a pixel: the
