@@ -18,19 +18,6 @@
 namespace tovi::test {
 namespace {
 
-// A dark desktop theme, as dark themes of Fusion and of the desktops give it.
-QPalette DarkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
-    p.setColor(QPalette::WindowText, QColor(238, 238, 238));
-    p.setColor(QPalette::Base, QColor(42, 42, 42));
-    p.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(238, 238, 238));
-    return p;
-}
-
 class DarkTheme : public ViewHarness {
 protected:
     void TearDown() override {
@@ -41,7 +28,7 @@ protected:
     static QColor Pixel(QWidget* w, const QPoint& at) { return w->grab().toImage().pixel(at); }
 
     QPalette light_ = QApplication::palette();
-    QPalette dark_ = DarkPalette();
+    QPalette dark_ = DarkDesktopPalette();
 };
 
 TEST_F(DarkTheme, TheFormTakesThePalettesColoursAndTheChosenAndPlayingTitlesStandOut) {

@@ -83,12 +83,7 @@ TEST_F(KeptPictures, PicturesKeptInOnePaletteAreNotShownInAnother) {
     Click(0);
     // Every picture kept in the light palette first, then the desktop turns dark.
     ExpectEveryControlDrawnAsStraight();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
-    dark.setColor(QPalette::Base, QColor(42, 42, 42));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    QPalette dark = DarkDesktopPalette();
     dark.setColor(QPalette::Highlight, QColor(200, 120, 40));
     QApplication::setPalette(dark);
     ExpectEveryControlDrawnAsStraight();

@@ -17,6 +17,19 @@
 #include "launcher/view/stat_label.h"
 
 namespace tovi::test {
+
+QPalette DarkDesktopPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(238, 238, 238));
+    p.setColor(QPalette::Base, QColor(42, 42, 42));
+    p.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+    return p;
+}
+
 namespace {
 const char* const kFigureNames[] = {"ThisPlay", "Total", "Average", "Count"};
 

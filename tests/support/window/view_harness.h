@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -29,6 +30,9 @@ class StatLabel;
 }  // namespace tovi
 
 namespace tovi::test {
+
+// A dark desktop theme, as dark themes of Fusion and of the desktops give it.
+QPalette DarkDesktopPalette();
 
 class ViewHarness : public ::testing::Test {
 protected:
