@@ -41,6 +41,9 @@ void PaintIn(QWidget* control, const std::optional<ControlColours>& colours) {
     control->setPalette(p);
 }
 
+// The tabs' and the figures' captions' font.
+QFont CaptionFont() { return platform::PointFont(platform::kGothicFace, 110); }
+
 QString Latin1(const std::string& ascii) { return QString::fromLatin1(ascii.c_str()); }
 }  // namespace
 
@@ -57,7 +60,6 @@ LauncherForm::LauncherForm(Catalogue& catalogue, QWidget* parent)
     CreateFigures();
     buttons_[0]->SetChosen(true);
     ShowGroup(0);
-    ApplyFonts();
     ApplyColours();
     // Connected only now, so building the tabs switches no group.
     connect(tabs_, &GroupTab::groupChosen, this, &LauncherForm::OnTabChosen);
@@ -84,6 +86,8 @@ void LauncherForm::CreateSlotControls() {
 void LauncherForm::CreateTabs() {
     tabs_ = new GroupTab(this, QRect(QPoint(14, 5), QPoint(705, 219)));
     tabs_->lower();
+    // Each control with a font of its own has it before its texts are first measured.
+    tabs_->setFont(CaptionFont());
     tabs_->SetTabSize(QSize(kTabWidth, 20));
     for (int g = 0; g < kGroupCount; ++g)
         tabs_->AddTab(platform::FromCp932(catalogue_.GroupName(g)));
@@ -107,6 +111,7 @@ void LauncherForm::CreateFigures() {
                                       QRect(15, kRows[i].y, 150, 25));
         caption->setObjectName(QStringLiteral("caption") + QString::fromLatin1(kRows[i].name));
         caption->lower();
+        caption->setFont(CaptionFont());
         captions_[i] = caption;
     }
     for (std::size_t i = 0; i < kFigureCount; ++i) {
@@ -118,12 +123,6 @@ void LauncherForm::CreateFigures() {
     }
     history_ = new HistoryList(this, QPoint(330, 230));
     history_->lower();
-}
-
-void LauncherForm::ApplyFonts() {
-    QFont captionFont = platform::PointFont(platform::kGothicFace, 110);
-    tabs_->setFont(captionFont);
-    for (StatLabel* caption : captions_) caption->setFont(captionFont);
     history_->setFont(platform::PointFont(platform::kGothicFace, 100));
 }
 

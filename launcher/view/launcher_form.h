@@ -93,7 +93,6 @@ private:
     void CreateSlotControls();
     void CreateTabs();
     void CreateFigures();
-    void ApplyFonts();
     // The controls' colours for the form's palette, light or dark.
     void ApplyColours();
     void Select(int k);
