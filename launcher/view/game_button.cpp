@@ -35,6 +35,12 @@ void GameButton::SetIcon(const platform::IconHandle& icon) {
     setIcon(platform::ToQIcon(icon));
 }
 
+void GameButton::PrepareIcon(const platform::IconHandle& icon) const {
+    // The picture at the size the button draws it, as a button not chosen draws it: the icon
+    // keeps what it scaled.
+    if (icon) platform::ToQIcon(icon).pixmap(iconSize(), devicePixelRatioF());
+}
+
 bool GameButton::Press() {
     if (held_) return false;
     // The checked button stands for the chosen game only while it is the chosen one: a check

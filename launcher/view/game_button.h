@@ -27,6 +27,8 @@ public:
     // Shows the icon the slot holds; a null handle shows no picture.
     void SetIcon(const platform::IconHandle& icon);
     const platform::IconHandle& Icon() const { return icon_; }
+    // Makes the icon's picture at the button's size now, so that showing it later costs nothing.
+    void PrepareIcon(const platform::IconHandle& icon) const;
     // Whether the button stands for the chosen game, and whether a play holds the choice.
     void SetChosen(bool chosen) { chosen_ = chosen; }
     void SetHeld(bool held) { held_ = held; }

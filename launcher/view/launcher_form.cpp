@@ -223,12 +223,17 @@ void LauncherForm::ShowPlays() {
 
 void LauncherForm::PrepareHistory() { history_->PrepareRows(); }
 
-void LauncherForm::PrepareGroupIcons() {
+void LauncherForm::PrepareGroups() {
     for (int g = 0; g < kGroupCount; ++g) {
         if (catalogue_.GroupIconsLoaded(g)) continue;
         catalogue_.LoadGroupIcons(g);
-        // One group a turn: a click meanwhile waits for one group's icons at most.
-        QTimer::singleShot(0, this, &LauncherForm::PrepareGroupIcons);
+        for (int k = 0; k < kSlotsPerGroup; ++k) {
+            const GameSlot& game = catalogue_.Slot(g, k);
+            titles_[static_cast<std::size_t>(k)]->PrepareTitle(platform::FromCp932(game.Title()));
+            buttons_[static_cast<std::size_t>(k)]->PrepareIcon(game.Icon());
+        }
+        // One group a turn: a click meanwhile waits for one group at most.
+        QTimer::singleShot(0, this, &LauncherForm::PrepareGroups);
         return;
     }
 }

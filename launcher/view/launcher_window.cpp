@@ -230,7 +230,7 @@ void LauncherWindow::OnFirstShown() {
     form_->PrepareHistory();
     play_->StartKeeperAhead();
     emit firstShown();
-    form_->PrepareGroupIcons();
+    form_->PrepareGroups();
 }
 
 bool LauncherWindow::CloseAtSessionEnd() {

@@ -53,7 +53,7 @@ void TitleField::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Fit();
 }
 
-void TitleField::Fit() {
+QString TitleField::FittedTitle(const QString& title) {
     // The room the line edit draws its text in without scrolling it: the style's contents
     // rectangle less its own margins of 2 pixels a side, the cursor's pixel and the glyphs'
     // bearings.
@@ -71,15 +71,18 @@ void TitleField::Fit() {
         fittedFont_ = font();
     }
     auto fitted = std::find_if(fittings_.begin(), fittings_.end(),
-                               [this](const Fitting& f) { return f.title == title_; });
-    QString shown;
-    if (fitted != fittings_.end()) {
-        shown = fitted->shown;
-    } else {
-        shown = metrics.elidedText(title_, Qt::ElideRight, room);
-        if (fittings_.size() == kMostFittings) fittings_.erase(fittings_.begin());
-        fittings_.push_back({title_, shown});
-    }
+                               [&title](const Fitting& f) { return f.title == title; });
+    if (fitted != fittings_.end()) return fitted->shown;
+    QString shown = metrics.elidedText(title, Qt::ElideRight, room);
+    if (fittings_.size() == kMostFittings) fittings_.erase(fittings_.begin());
+    fittings_.push_back({title, shown});
+    return shown;
+}
+
+void TitleField::PrepareTitle(const QString& title) { FittedTitle(title); }
+
+void TitleField::Fit() {
+    QString shown = FittedTitle(title_);
     if (text() != shown) setText(shown);
     // The beginning shows even where a line edit would scroll to the cursor at the end.
     setCursorPosition(0);

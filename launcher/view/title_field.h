@@ -27,14 +27,18 @@ public:
     // The whole title; a title already shown is not set again, which would repaint the field.
     void SetTitle(const QString& title);
     const QString& Title() const { return title_; }
+    // Fits a title shown later now, so that showing it costs no measuring then.
+    void PrepareTitle(const QString& title);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // The title as it fits the field's text area in the field's font.
+    // Shows the title as it fits the field's text area in the field's font.
     void Fit();
+    // How `title` fits, measured now or remembered from an earlier fitting.
+    QString FittedTitle(const QString& title);
 
     // How the titles fitted lately were shown, for the room and font they were fitted to: a
     // group shown again fits its titles without measuring them again.

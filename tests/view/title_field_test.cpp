@@ -100,6 +100,36 @@ TEST_F(TitleFieldStyle, ATitleShownAgainIsCutAsItsFontAndWidthCutItNow) {
     }
 }
 
+TEST_F(TitleFieldStyle, ATitlePreparedAheadIsCutAsTheFontAndWidthItIsShownInCutIt) {
+    Open();
+    const QString title =
+        QString::fromStdString("ＷＩＮＴＥＲ Skating Winter Holiday, the Longer Edition");
+    TitleField* field = Title(1);
+    const int narrow = field->width();
+    auto fresh = [&](TitleField::Style style, int width) {
+        auto other = std::make_unique<TitleField>(14, form, field->geometry());
+        other->resize(width, field->height());
+        other->SetStyle(style);
+        other->SetTitle(title);
+        return other->text();
+    };
+    for (int width : {narrow, narrow + 40}) {
+        for (TitleField::Style style : {TitleField::Style::Normal, TitleField::Style::Chosen}) {
+            SCOPED_TRACE(width);
+            field->resize(narrow, field->height());
+            field->SetStyle(TitleField::Style::Normal);
+            field->SetTitle(QStringLiteral("短い"));
+            field->PrepareTitle(title);
+            EXPECT_EQ(field->text(), QStringLiteral("短い")) << "preparing shows nothing";
+            field->resize(width, field->height());
+            field->SetStyle(style);
+            field->SetTitle(title);
+            EXPECT_EQ(field->text(), fresh(style, width));
+            EXPECT_EQ(TipAt(field, QPoint(10, 10)), title.toStdString());
+        }
+    }
+}
+
 TEST_F(TitleFieldStyle, AGroupNameTooLongForItsTabIsCutThereAndWholeInItsTip) {
     const std::string longName = "とても長いグループの名前";
     Open({}, {longName, "短い"});
