@@ -130,12 +130,12 @@ void GameButton::PaintKeptFace(QStylePainter& painter, const QStyleOptionButton&
     // style's focus frame; the ground, the panel and the mark are one picture per state and
     // colours, the same for every button of the form.
     qreal ratio = devicePixelRatioF();
-    QString key = PictureKey("game-button", option, ratio);
+    QString key = PictureKey("game-button", option, ratio, painter.renderHints());
     if (key.isEmpty()) {
         DrawFace(painter, option, true);
     } else {
         painter.drawPixmap(0, 0,
-                           KeptPicture(key, size(), ratio, true, painter.renderHints(),
+                           KeptPicture(key, size(), ratio, painter.renderHints(),
                                        [&](QPainter& p) { DrawFace(p, option, true); }));
     }
     QStyleOptionButton label = option;

@@ -40,7 +40,10 @@ void HistoryList::PrepareRows() {
     one.Set(0, PlayRecord{});
     HistoryModel sample;
     sample.SetPlays(one.First(1));
-    QImage scratch(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    // At the screen's scale: the painter keeps glyph images apart by scale as well.
+    QImage scratch(QSize(kWidth, kHeight) * devicePixelRatioF(),
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(&scratch);
     int x = 0;
     for (int column = 0; column < sample.columnCount(); ++column) {

@@ -24,18 +24,20 @@ bool PaintsPicturesAsDrawn(const QPainter& painter) {
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-QString PictureKey(const char* what, const QStyleOption& option, qreal ratio, int extra) {
+QString PictureKey(const char* what, const QStyleOption& option, qreal ratio, int hints,
+                   quint64 extra) {
     const QPalette& palette = option.palette;
     QPalette::ColorGroup group = palette.currentColorGroup();
     // Written as numbers in one run and then as hex digits: the key is made at every repaint.
-    std::array<quint64, 6 + QPalette::NColorRoles> parts{};
+    std::array<quint64, 7 + QPalette::NColorRoles> parts{};
     std::size_t n = 0;
     parts[n++] = static_cast<quint64>(static_cast<quint32>(option.rect.width())) << 32 |
                  static_cast<quint32>(option.rect.height());
     parts[n++] = static_cast<quint64>(ratio * 1000);
     parts[n++] = static_cast<quint64>(static_cast<uint>(option.state));
     parts[n++] = static_cast<quint64>(option.direction) << 32 | static_cast<quint32>(group);
-    parts[n++] = static_cast<quint64>(static_cast<quint32>(extra));
+    parts[n++] = static_cast<quint64>(static_cast<quint32>(hints));
+    parts[n++] = extra;
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         if (role == QPalette::NoRole) continue;
         const QBrush& brush = palette.brush(group, static_cast<QPalette::ColorRole>(role));
@@ -48,15 +50,12 @@ QString PictureKey(const char* what, const QStyleOption& option, qreal ratio, in
            QString::fromLatin1(bytes.toHex());
 }
 
-QPixmap KeptPicture(const QString& key, QSize size, qreal ratio, bool opaque, int hints,
+QPixmap KeptPicture(const QString& key, QSize size, qreal ratio, int hints,
                     const std::function<void(QPainter&)>& draw) {
     QPixmap picture;
     if (QPixmapCache::find(key, &picture)) return picture;
     picture = QPixmap(size * ratio);
     picture.setDevicePixelRatio(ratio);
-    // An opaque picture is drawn over entirely; a transparent one starts clear, so that what is
-    // beneath shows where the style leaves it, as when drawn straight.
-    if (!opaque) picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
         painter.setRenderHints(QPainter::RenderHints(hints));

@@ -23,14 +23,17 @@ bool DrawsFromOptionAlone(const QStyle& style);
 // transformation beyond a shift by whole device pixels, full opacity, the usual composition.
 bool PaintsPicturesAsDrawn(const QPainter& painter);
 
-// The key of a picture of `what` drawn from `option` at `ratio` device pixels a pixel: the
-// option's size, state and direction, its palette's colour group and that group's colours, and
-// `extra`. Empty when a brush of that group is not one plain colour (the picture is not kept).
-QString PictureKey(const char* what, const QStyleOption& option, qreal ratio, int extra = 0);
+// The key of a picture of `what` drawn from `option` at `ratio` device pixels a pixel with the
+// painter's render `hints`: the option's size, state and direction, its palette's colour group and
+// that group's colours, and `extra`. Empty when a brush of that group is not one plain colour (the
+// picture is not kept).
+QString PictureKey(const char* what, const QStyleOption& option, qreal ratio, int hints,
+                   quint64 extra = 0);
 
-// The picture kept under `key`; when there is none, a picture of `size` at `ratio`, transparent
-// unless `opaque`, drawn by `draw` with `hints`, kept under the key and returned.
-QPixmap KeptPicture(const QString& key, QSize size, qreal ratio, bool opaque, int hints,
+// The picture kept under `key`; when there is none, a picture of `size` at `ratio`, drawn whole
+// by `draw` with `hints` (it is opaque: what is drawn over the screen's pixels blends with them
+// as it does with the picture's), kept under the key and returned.
+QPixmap KeptPicture(const QString& key, QSize size, qreal ratio, int hints,
                     const std::function<void(QPainter&)>& draw);
 
 }  // namespace tovi

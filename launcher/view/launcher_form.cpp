@@ -1,5 +1,6 @@
 #include "launcher_form.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -50,7 +51,8 @@ QString Latin1(const std::string& ascii) { return QString::fromLatin1(ascii.c_st
 LauncherForm::LauncherForm(Catalogue& catalogue, QWidget* parent)
     : QWidget(parent),
       catalogue_(catalogue),
-      fieldStyle_(FieldFrameStyle::OverApplicationStyle(this)) {
+      titleStyle_(FieldFrameStyle::OverApplicationStyle(this)),
+      figureStyle_(FieldFrameStyle::OverApplicationStyle(this)) {
     // The form's font: what every control without a font of its own is drawn in.
     setFont(platform::PointFont(platform::kPGothicFace, kFormFontTenths));
     // Made in the order that stacks them: each new control goes beneath those before it, so the
@@ -77,7 +79,7 @@ void LauncherForm::CreateSlotControls() {
         connect(button, &GameButton::menuRequested, this, &LauncherForm::gameMenuRequested);
         buttons_[static_cast<std::size_t>(k)] = button;
         auto* title = new TitleField(k, this, QRect(90 + x, y, 160, 32));
-        if (fieldStyle_) title->setStyle(fieldStyle_);
+        if (titleStyle_) title->setStyle(titleStyle_);
         title->lower();
         titles_[static_cast<std::size_t>(k)] = title;
     }
@@ -117,7 +119,7 @@ void LauncherForm::CreateFigures() {
     for (std::size_t i = 0; i < kFigureCount; ++i) {
         auto* field = new StatField(this, QRect(165, kRows[i].y, 150, 25),
                                     QStringLiteral("figure") + QString::fromLatin1(kRows[i].name));
-        if (fieldStyle_) field->setStyle(fieldStyle_);
+        if (figureStyle_) field->setStyle(figureStyle_);
         field->lower();
         figures_[i] = field;
     }
@@ -139,7 +141,25 @@ void LauncherForm::ApplyColours() {
     for (QWidget* control : buttons_) PaintIn(control, colours_.buttons);
     PaintIn(history_, colours_.list);
     for (TitleField* title : titles_) title->SetLooks(colours_.titles);
+    // The figures stand on the form; the titles on the tabs' pane.
+    if (figureStyle_) figureStyle_->SetGround(colours_.form);
+    if (titleStyle_) titleStyle_->SetGround(TitlesGround());
     update();
+}
+
+QColor LauncherForm::TitlesGround() const {
+    // What the pane shows at two opposite corners of the titles: one colour, or none.
+    auto at = [this](const QPoint& point) {
+        QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+        dot.fill(colours_.form);
+        QPoint onPane = tabs_->mapFrom(this, point);
+        tabs_->render(&dot, QPoint(), QRegion(QRect(onPane, QSize(1, 1))),
+                      QWidget::DrawWindowBackground);
+        return dot.pixelColor(0, 0);
+    };
+    QColor first = at(titles_.front()->geometry().topLeft());
+    QColor last = at(titles_.back()->geometry().bottomRight());
+    return first == last ? first : QColor();
 }
 
 void LauncherForm::changeEvent(QEvent* event) {

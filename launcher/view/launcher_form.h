@@ -16,6 +16,7 @@
 
 namespace tovi {
 
+class FieldFrameStyle;
 class GameButton;
 class TitleField;
 class GroupTab;
@@ -95,6 +96,8 @@ private:
     void CreateFigures();
     // The controls' colours for the form's palette, light or dark.
     void ApplyColours();
+    // The one colour the tabs' pane shows beneath the title fields, or an invalid colour.
+    QColor TitlesGround() const;
     void Select(int k);
     void ShowSlotTitle(int k);
     void ShowSlotIcon(int k);
@@ -103,8 +106,9 @@ private:
     void OnTabChosen(int g);
 
     Catalogue& catalogue_;
-    // The titles' and figures' style, or null for the application's (owned by the form).
-    QStyle* fieldStyle_;
+    // The titles' and the figures' styles, or null for the application's (owned by the form).
+    FieldFrameStyle* titleStyle_;
+    FieldFrameStyle* figureStyle_;
     std::array<GameButton*, kSlotsPerGroup> buttons_{};
     std::array<TitleField*, kSlotsPerGroup> titles_{};
     GroupTab* tabs_ = nullptr;

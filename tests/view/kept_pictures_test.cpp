@@ -1,6 +1,7 @@
 // The title fields, the figures and the game buttons copy kept pictures of their frames and faces
-// (drawn once per size, state and colours): what each shows is exactly what the style draws for
-// it straight, in every state, in the light and the dark palette, and after its colours change.
+// (drawn once per size, state, colours and ground): what the form shows of each is exactly what
+// the style draws for it straight over the same ground, in every state, in the light and the dark
+// palette, and after the colours change.
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,17 @@ protected:
         window.reset();
         QApplication::setPalette(light_);
     }
-    // The control as it shows, against the same control drawn straight by `straight`.
-    static void ExpectDrawnAsStraight(QWidget* control, QStyle* straight) {
-        QImage shown = control->grab().toImage();
+    // The control as the form shows it, over what lies beneath it, against the same control
+    // drawn straight by `straight`.
+    void ExpectDrawnAsStraight(QWidget* control, QStyle* straight) {
+        auto onForm = [&] { return form->grab(control->geometry()).toImage(); };
+        QImage shown = onForm();
         QStyle* own = control->style();
         control->setStyle(straight);
-        QImage drawn = control->grab().toImage();
+        QImage drawn = onForm();
         control->setStyle(own);
         EXPECT_EQ(shown, drawn);
-        EXPECT_EQ(control->grab().toImage(), shown) << "a picture kept shows the same again";
+        EXPECT_EQ(onForm(), shown) << "a picture kept shows the same again";
     }
     void ExpectEveryControlDrawnAsStraight() {
         // Fusion itself for the fields; for the buttons a style of Fusion's drawing whose pictures
