@@ -113,10 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view descriptors = bytes.substr(1);
+    // As in a whole image: a volume at sector 16 is cooked; where sector 16 holds none, the
+    // reader looks in the other layouts, and raw sectors within the descriptors' own bytes may
+    // show one, which is not.
     auto cooked = VolumeOf(Laid(descriptors, 0, kBlock, 0, false));
-    if (cooked) Require(cooked->cooked, "an ISO file is cooked");
     if (IsTakenDescriptor(descriptors))
-        Require(cooked.has_value(), "an ISO file's volume is found");
+        Require(cooked && cooked->cooked, "an ISO file's volume is found, cooked");
+    if (cooked && cooked->cooked) Require(IsMarked(descriptors), "only an ISO file is cooked");
     // Where sector 16 holds no volume, the reader looks for one in the other layouts, and the
     // descriptors' own bytes may then show one: only a volume at 16 must read alike everywhere.
     const std::string layouts[] = {
