@@ -129,7 +129,7 @@ void GameButton::PaintKeptFace(QStylePainter& painter, const QStyleOptionButton&
     // What the style's radio button draws, in its order: the mark, the picture beside it and the
     // style's focus frame; the ground, the panel and the mark are one picture per state and
     // colours, the same for every button of the form.
-    qreal ratio = devicePixelRatioF();
+    qreal ratio = painter.device()->devicePixelRatio();
     QString key = PictureKey("game-button", option, ratio, painter.renderHints());
     if (key.isEmpty()) {
         DrawFace(painter, option, true);

@@ -8,10 +8,10 @@
 
 #include <QRadioButton>
 
+#include "platform/core/icon_source.h"
+
 class QStyleOptionButton;
 class QStylePainter;
-
-#include "platform/core/icon_source.h"
 
 namespace tovi {
 

@@ -17,9 +17,8 @@ public:
                const QModelIndex& index) const override;
     // The glyphs of `font`, looked up the first time it is asked for; false when it lacks any.
     bool Prepare(const QFont& font) const;
-    // Draws each glyph looked up by Prepare at every quarter of a pixel across, below and right of
-    // `at`:
-    // the painter keeps a glyph's image for each such offset, made the first time it is drawn.
+    // Draws each glyph looked up by Prepare at every quarter of a pixel across, below and right
+    // of `at`: the painter keeps a glyph's image for each such offset, made when first drawn.
     void DrawEveryGlyph(QPainter& painter, const QPointF& at) const;
 
 private:

@@ -56,4 +56,5 @@ void HistoryList::PrepareRows() {
     }
     delegate_->DrawEveryGlyph(painter, QPointF(0, 0));
 }
+
 }  // namespace tovi

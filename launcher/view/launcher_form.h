@@ -56,8 +56,9 @@ public:
     void ShowPlays();
     // Readies the history list to show plays at once; for a moment when nothing else waits.
     void PrepareHistory();
-    // Reads the icons of the groups not read yet and fits their titles, one group a turn of the
-    // event loop while the window is idle, so a group's first showing finds them ready.
+    // Reads the icons of the groups not read yet, draws them at the buttons' size and fits their
+    // titles, one group a turn of the event loop while the window is idle, so a group's first
+    // showing finds them ready.
     void PrepareGroups();
     // Group g's name on its tab, after it changed.
     void ShowGroupName(int g);

@@ -224,9 +224,9 @@ bool LauncherWindow::event(QEvent* event) {
 }
 
 void LauncherWindow::OnFirstShown() {
-    // The history list's glyphs, so the first game chosen shows its plays at once, the keeper
-    // of the first play, and then the other groups' icons, so a group's first showing is as
-    // quick as the next.
+    // The history list's first rows, so the first game chosen shows its plays at once, the
+    // keeper of the first play, and then the other groups' icons and titles, so a group's first
+    // showing is as quick as the next.
     form_->PrepareHistory();
     play_->StartKeeperAhead();
     emit firstShown();
